@@ -1,0 +1,71 @@
+#include "core/conversion.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace coinwise {
+
+namespace {
+
+// A result that cannot be computed (a rate that is no number, a division by
+// zero, an overflow) gives no text, so its box is emptied rather than left
+// showing the amount of an earlier conversion.
+std::optional<std::string> quotient(const std::string &dividend, const std::string &divisor,
+                                    const NumberLocale &locale)
+{
+    const auto a = toNumber(dividend, locale);
+    const auto b = toNumber(divisor, locale);
+    if (!a || !b || *b == 0.0)
+        return std::nullopt;
+    return toText(*a / *b, locale);
+}
+
+std::optional<std::string> product(const std::string &factor1, const std::string &factor2,
+                                   const NumberLocale &locale)
+{
+    const auto a = toNumber(factor1, locale);
+    const auto b = toNumber(factor2, locale);
+    if (!a || !b)
+        return std::nullopt;
+    return toText(*a * *b, locale);
+}
+
+} // namespace
+
+ConversionOutcome convert(int sourceSlot, const ConversionInput &input,
+                          const NumberLocale &locale)
+{
+    ConversionOutcome outcome;
+    outcome.results = input.previousResults;
+    if (!isNumeric(input.amount, locale))
+        return outcome;
+    outcome.amountAccepted = true;
+
+    const RateTable &rates = input.rates;
+    const int s = sourceSlot;
+    const int b = baseSlot(input.mode);
+    ResultTexts &results = outcome.results;
+
+    results[s] = input.amount;
+    if (s != b)
+        results[b] = quotient(results[s], rates[s], locale).value_or(std::string());
+
+    // Every other result comes from the base amount's 15-digit text, which
+    // is formatted only after all of them have been computed.
+    for (int k = 0; k < kSlotCount; ++k) {
+        if (k == s || k == b)
+            continue;
+        const auto value = product(results[b], rates[k], locale);
+        results[k] = value ? applyDisplayFormat(*value, input.displayFormat, locale)
+                           : std::string();
+    }
+
+    const int first = std::min(s, b);
+    const int second = std::max(s, b);
+    results[first] = applyDisplayFormat(results[first], input.displayFormat, locale);
+    if (second != first)
+        results[second] = applyDisplayFormat(results[second], input.displayFormat, locale);
+    return outcome;
+}
+
+} // namespace coinwise

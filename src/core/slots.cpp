@@ -1,0 +1,132 @@
+#include "core/slots.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+namespace coinwise {
+
+const std::array<SlotDefinition, kSlotCount> &slotTable()
+{
+    static constexpr std::array<SlotDefinition, kSlotCount> table{{
+        {"Austrian Schilling", "at", "13.760300", "12.71159353"},
+        {"Belgian Franc", "be", "40.339900", "37.26549654"},
+        {"Brazilian Real", "br", "1.80306", "1.665644342"},
+        {"Canadian Dollar", "ca", "1.574856", "1.454832333"},
+        {"China Renminbi", "cn", "8.802", "8.131177829"},
+        {"Danish Krone", "dk", "7.446492", "6.878976443"},
+        {"Dutch Guilder", "nl", "2.203710", "2.035759815"},
+        {"Finnish Markka", "fi", "5.945730", "5.492591224"},
+        {"French Franc", "fr", "6.559570", "6.059648961"},
+        {"German Mark", "de", "1.955830", "1.806771363"},
+        {"Greek Drachma", "gr", "327.132", "302.2004619"},
+        {"Iceland Krona", "is", "79.1748", "73.14069284"},
+        {"Irish Punt", "ie", "0.787564", "0.727541801"},
+        {"Italian Lira", "it", "1936.270000", "1788.702079"},
+        {"Luxembrg. Franc", "lu", "40.339900", "37.26549654"},
+        {"Norwegian Krone", "no", "8.25606", "7.626845266"},
+        {"Port.Escudo", "pt", "200.482000", "185.2027714"},
+        {"Spanish Peseta", "es", "166.386000", "153.7053118"},
+        {"Swedish Krona", "se", "8.940000", "8.258660508"},
+        {"Swiss Franc", "ch", "1.601000", "1.478983834"},
+        {"British Pound", "gb", "0.672700", "0.621431871"},
+        {"Japanese Yen", "jp", "130.850000", "120.8775982"},
+        {"US Dollar", "us", "1.082500", "1"},
+        {"", "eu", "1", "0.923787529"},
+    }};
+    return table;
+}
+
+int baseSlot(BaseMode mode)
+{
+    return mode == BaseMode::Dollar ? kDollarSlot : kEuroSlot;
+}
+
+RateTable designEuroRates()
+{
+    RateTable rates;
+    for (int s = 0; s < kSlotCount; ++s)
+        rates[s] = std::string(slotTable()[s].euroRate);
+    return rates;
+}
+
+RateTable designDollarRates()
+{
+    RateTable rates;
+    for (int s = 0; s < kSlotCount; ++s)
+        rates[s] = std::string(slotTable()[s].dollarRate);
+    return rates;
+}
+
+bool isFixedRate(BaseMode table, int slot)
+{
+    return slot == baseSlot(table);
+}
+
+std::string tagOfSlot(int slot)
+{
+    return std::to_string(slot + 1);
+}
+
+std::optional<int> slotFromTag(std::string_view tag)
+{
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (tag == tagOfSlot(s))
+            return s;
+    }
+    return std::nullopt;
+}
+
+std::string sourceLabel(int slot, std::string_view caption)
+{
+    return slot == kEuroSlot ? std::string("Euro") : std::string(caption);
+}
+
+namespace {
+
+std::string lowered(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+BaseMode baseModeFromText(std::string_view text)
+{
+    const std::string word = lowered(trimmed(text));
+    if (word == "true")
+        return BaseMode::Dollar;
+    if (word == "false" || word.empty())
+        return BaseMode::Euro;
+    // The stored text is ours ("True"/"False"), so a plain number in C form
+    // is all we need to accept beyond the two words.
+    double value = 0.0;
+    const char *begin = word.data();
+    const char *end = word.data() + word.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    const auto [next, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || next != end || !std::isfinite(value))
+        return BaseMode::Euro;
+    return value != 0.0 ? BaseMode::Dollar : BaseMode::Euro;
+}
+
+std::string_view baseModeText(BaseMode mode)
+{
+    return mode == BaseMode::Dollar ? "True" : "False";
+}
+
+} // namespace coinwise

@@ -1,0 +1,55 @@
+// The 24 currency slots, their design captions, pictures and rates, and the
+// base mode that decides which rate table is in force.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace coinwise {
+
+inline constexpr int kSlotCount = 24;
+inline constexpr int kDollarSlot = 22;
+inline constexpr int kEuroSlot = 23;
+
+struct SlotDefinition {
+    std::string_view caption;
+    std::string_view pictureId; // ISO country code, or "eu" for the Euro
+    std::string_view euroRate;  // units per one Euro
+    std::string_view dollarRate; // units per one US dollar
+};
+
+const std::array<SlotDefinition, kSlotCount> &slotTable();
+
+enum class BaseMode { Euro, Dollar };
+
+// The base currency's slot: the Euro in Euro base, the US dollar in dollar base.
+int baseSlot(BaseMode mode);
+
+// A rate table holds its 24 rates as the texts the user typed.
+using RateTable = std::array<std::string, kSlotCount>;
+
+RateTable designEuroRates();
+RateTable designDollarRates();
+
+// The read-only entry of each table: its own base currency.
+bool isFixedRate(BaseMode table, int slot);
+
+// A button's Tag is the decimal text of its slot plus one.
+std::string tagOfSlot(int slot);
+
+// Finds the slot a Tag selects by comparing it as text with "1".."24";
+// any other text, such as "01", selects nothing.
+std::optional<int> slotFromTag(std::string_view tag);
+
+// What the prompt label shows after a conversion from the slot: the button's
+// caption, except for the Euro, which is always called "Euro".
+std::string sourceLabel(int slot, std::string_view caption);
+
+// Parses the stored base-mode text: "True"/"False" in any letter case, or a
+// number where non-zero means dollar base; anything else is Euro base.
+BaseMode baseModeFromText(std::string_view text);
+std::string_view baseModeText(BaseMode mode);
+
+} // namespace coinwise

@@ -1,0 +1,30 @@
+#include "settings/settingskeys.h"
+
+namespace coinwise::settings {
+
+Key baseModeKey()
+{
+    return {QStringLiteral("Startup"), QStringLiteral("USDollarBase")};
+}
+
+Key displayFormatKey()
+{
+    return {QStringLiteral("DP"), QStringLiteral("DP")};
+}
+
+QString rateBoxName(BaseMode table)
+{
+    return table == BaseMode::Dollar ? QStringLiteral("Text6") : QStringLiteral("Text3");
+}
+
+Key rateKey(BaseMode table, int slot)
+{
+    return {QStringLiteral("Values"), QStringLiteral("%1(%2)").arg(rateBoxName(table)).arg(slot)};
+}
+
+Key nameKey(int slot)
+{
+    return {QStringLiteral("Currency"), QStringLiteral("Name%1").arg(slot + 1)};
+}
+
+} // namespace coinwise::settings

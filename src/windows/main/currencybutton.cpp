@@ -1,0 +1,74 @@
+#include "windows/main/currencybutton.h"
+
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace coinwise {
+
+namespace {
+
+constexpr qreal kCaptionPoints = 8;
+constexpr qreal kSmallestCaptionPoints = 6;
+
+} // namespace
+
+CurrencyButton::CurrencyButton(const QString &tag, const QPixmap &picture, QWidget *parent)
+    : QPushButton(parent)
+    , m_tag(tag)
+    , m_picture(picture)
+{
+    setMouseTracking(true);
+    setAutoDefault(false);
+    QFont captionFont = font();
+    captionFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    captionFont.setPointSizeF(kCaptionPoints);
+    setFont(captionFont);
+}
+
+void CurrencyButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    // The button is 40 pixels high, so the 32-pixel picture and the caption
+    // share it: the flags leave their top and bottom rows transparent, which
+    // is where the caption sits.
+    const int shift = isDown() ? 1 : 0;
+    const QPoint pictureAt((width() - m_picture.width()) / 2 + shift, shift);
+    painter.drawPixmap(pictureAt, m_picture);
+
+    // A long name is drawn a little smaller rather than cut off.
+    const int textWidth = width() - 4;
+    QFont captionFont = font();
+    while (QFontMetrics(captionFont).horizontalAdvance(text()) > textWidth
+           && captionFont.pointSizeF() > kSmallestCaptionPoints) {
+        captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
+    }
+    painter.setFont(captionFont);
+    const int textHeight = QFontMetrics(captionFont).height();
+    const QRect textRect(2 + shift, height() - textHeight - 1 + shift, textWidth, textHeight);
+    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignBottom, text());
+}
+
+void CurrencyButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        Q_EMIT rightPressed();
+        return;
+    }
+    QPushButton::mousePressEvent(event);
+}
+
+void CurrencyButton::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_EMIT pointerMoved();
+    QPushButton::mouseMoveEvent(event);
+}
+
+} // namespace coinwise

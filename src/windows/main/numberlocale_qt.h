@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/numbers.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <string>
+
+namespace coinwise {
+
+// The separators of a Qt locale, as the core's number services take them.
+NumberLocale numberLocaleFrom(const QLocale &locale);
+
+// Core texts are UTF-8.
+inline std::string toCore(const QString &text) { return text.toStdString(); }
+inline QString fromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace coinwise

@@ -1,0 +1,350 @@
+#include "core/displayformat.h"
+#include "settings/settingsstore.h"
+#include "windows/main/currencybutton.h"
+#include "windows/main/frmcurr.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace coinwise;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const NumberLocale kEnglish{".", ","};
+
+template<typename T>
+T *child(const QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("no child %s", qPrintable(name));
+    return found;
+}
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Answers the next modal message box and hands back its text and icon.
+struct MessageWatcher {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool seen = false;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                arm();
+                return;
+            }
+            seen = true;
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            box->accept();
+        });
+    }
+};
+
+} // namespace
+
+class TestFrmCurr : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void initialState();
+    void workedExampleThroughClicks();
+    void rejectedAmount();
+    void baseSwitch();
+    void precisionCommands_data();
+    void precisionCommands();
+    void failedWriteIsReportedOnce();
+    void missingSoundIsSilent();
+
+private:
+    QLineEdit *amount() { return child<QLineEdit>(*m_window, QStringLiteral("Text1")); }
+    QLineEdit *result(int s) { return child<QLineEdit>(*m_window, indexed("Text2", s)); }
+    CurrencyButton *button(int n) { return child<CurrencyButton>(*m_window, indexed("Cmd1", n)); }
+    QAction *action(const char *name)
+    {
+        return child<QAction>(*m_window, QLatin1String(name));
+    }
+    void typeAmount(const QString &text)
+    {
+        amount()->clear();
+        QTest::keyClicks(amount(), text);
+    }
+    void pressShortcut(const QKeySequence &keys)
+    {
+        QTest::keySequence(m_window.get(), keys);
+    }
+
+    std::unique_ptr<MemorySettingsStore> m_store;
+    std::unique_ptr<frmCurr> m_window;
+};
+
+void TestFrmCurr::init()
+{
+    m_store = std::make_unique<MemorySettingsStore>();
+    m_window = std::make_unique<frmCurr>(*m_store, kEnglish, QStringLiteral(COINWISE_SOUND_FILE));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestFrmCurr::cleanup()
+{
+    m_window.reset();
+    m_store.reset();
+}
+
+void TestFrmCurr::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("client area") << u""_s << QRect(0, 0, 620, 391);
+    QTest::newRow("frame") << u"Frame1"_s << QRect(0, 39, 619, 352);
+    QTest::newRow("prompt label") << u"Label1"_s << QRect(30, 15, 169, 17);
+    QTest::newRow("amount box") << u"Text1"_s << QRect(216, 9, 207, 25);
+    QTest::newRow("icon display") << u"picDisplay"_s << QRect(549, 3, 32, 32);
+    QTest::newRow("first button") << u"Cmd1(1)"_s << QRect(6, 51, 93, 40);
+    QTest::newRow("eighth button") << u"Cmd1(8)"_s << QRect(6, 345, 93, 40);
+    QTest::newRow("ninth button, second column") << u"Cmd1(9)"_s << QRect(210, 51, 93, 40);
+    QTest::newRow("US Dollar button") << u"Cmd1(23)"_s << QRect(414, 303, 93, 40);
+    QTest::newRow("Euro button") << u"Cmd1(24)"_s << QRect(414, 345, 93, 40);
+    QTest::newRow("first result box") << u"Text2(0)"_s << QRect(102, 60, 103, 25);
+    QTest::newRow("Euro result box") << u"Text2(23)"_s << QRect(510, 354, 103, 25);
+    QTest::newRow("Euro-base rate box shares its result box's place")
+        << u"Text3(10)"_s << QRect(306, 144, 103, 25);
+    QTest::newRow("dollar-base rate box shares its result box's place")
+        << u"Text6(10)"_s << QRect(306, 144, 103, 25);
+}
+
+void TestFrmCurr::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+
+    QWidget *client = m_window->centralWidget();
+    QWidget *widget = name.isEmpty() ? client : child<QWidget>(*m_window, name);
+    const QRect actual(widget->mapTo(m_window.get(), QPoint(0, 0))
+                           - client->mapTo(m_window.get(), QPoint(0, 0)),
+                       widget->size());
+    QCOMPARE(actual, place);
+}
+
+void TestFrmCurr::initialState()
+{
+    QCOMPARE(amount()->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLabel>(*m_window, QStringLiteral("Label1"))->text(), QString());
+    for (int s = 0; s < kSlotCount; ++s) {
+        QCOMPARE(button(s + 1)->tag(), QString::number(s + 1));
+        QCOMPARE(button(s + 1)->picture().size(), QSize(32, 32));
+        QVERIFY(result(s)->isVisible());
+        QVERIFY(result(s)->text().isEmpty());
+        QVERIFY(child<QLineEdit>(*m_window, indexed("Text3", s))->isHidden());
+        QVERIFY(child<QLineEdit>(*m_window, indexed("Text6", s))->isHidden());
+    }
+    QCOMPARE(button(1)->text(), QStringLiteral("Austrian Schilling"));
+    QCOMPARE(button(24)->text(), QString());
+
+    const auto euroBox = child<QLineEdit>(*m_window, QStringLiteral("Text3(23)"));
+    const auto dollarBox = child<QLineEdit>(*m_window, QStringLiteral("Text6(22)"));
+    QVERIFY(euroBox->isReadOnly() && dollarBox->isReadOnly());
+    QVERIFY(!child<QLineEdit>(*m_window, QStringLiteral("Text6(23)"))->isReadOnly());
+    QVERIFY(!child<QLineEdit>(*m_window, QStringLiteral("Text3(22)"))->isReadOnly());
+    QCOMPARE(child<QLineEdit>(*m_window, QStringLiteral("Text3(0)"))->palette().color(QPalette::Base),
+             QColor(255, 255, 192));
+    QCOMPARE(child<QLineEdit>(*m_window, QStringLiteral("Text6(23)"))->palette().color(QPalette::Base),
+             QColor(192, 255, 192));
+    QCOMPARE(dollarBox->palette().color(QPalette::Base), QColor(Qt::white));
+
+    QVERIFY(action("EditMenu")->isEnabled());
+    QVERIFY(!action("NormalMenu")->isEnabled());
+    QVERIFY(action("TwoMenu")->isChecked());
+    QVERIFY(!action("MnuSwit")->isChecked());
+    QCOMPARE(action("MnuSwit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+}
+
+void TestFrmCurr::workedExampleThroughClicks()
+{
+    typeAmount(QStringLiteral("100"));
+    QTest::mouseClick(button(1), Qt::LeftButton);
+
+    QCOMPARE(result(0)->text(), QStringLiteral("100.00"));
+    QCOMPARE(result(23)->text(), QStringLiteral("7.27"));
+    QCOMPARE(result(9)->text(), QStringLiteral("14.21"));
+    QCOMPARE(result(13)->text(), QStringLiteral("14,071.42"));
+    QCOMPARE(result(22)->text(), QStringLiteral("7.87"));
+    QCOMPARE(amount()->text(), QStringLiteral("100"));
+
+    const auto label = child<QLabel>(*m_window, QStringLiteral("Label1"));
+    QCOMPARE(label->text(), QStringLiteral("Austrian Schilling"));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(child<QLabel>(*m_window, QStringLiteral("picBackward"))->pixmap().toImage(),
+             button(1)->picture().toImage());
+
+    // The Euro button has no caption, yet the label names it.
+    QTest::mouseClick(button(24), Qt::LeftButton);
+    QCOMPARE(label->text(), QStringLiteral("Euro"));
+    QCOMPARE(result(23)->text(), QStringLiteral("100.00"));
+
+    // A right press is no click.
+    typeAmount(QStringLiteral("5"));
+    QTest::mousePress(button(2), Qt::RightButton);
+    QTest::mouseRelease(button(2), Qt::RightButton);
+    QCOMPARE(result(23)->text(), QStringLiteral("100.00"));
+}
+
+void TestFrmCurr::rejectedAmount()
+{
+    typeAmount(QStringLiteral("100"));
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    const QImage pictureBefore =
+        child<QLabel>(*m_window, QStringLiteral("picBackward"))->pixmap().toImage();
+
+    typeAmount(QStringLiteral("abc"));
+    QTest::mouseClick(button(5), Qt::LeftButton);
+
+    QCOMPARE(amount()->text(), QString());
+    const auto label = child<QLabel>(*m_window, QStringLiteral("Label1"));
+    QCOMPARE(label->text(), QStringLiteral("Please enter amount here >>>>"));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(result(0)->text(), QStringLiteral("100.00"));
+    QCOMPARE(result(4)->text(), QStringLiteral("63.97"));
+    QCOMPARE(child<QLabel>(*m_window, QStringLiteral("picBackward"))->pixmap().toImage(),
+             pictureBefore);
+}
+
+void TestFrmCurr::baseSwitch()
+{
+    const auto forward = child<QLabel>(*m_window, QStringLiteral("picForward"));
+    const auto backward = child<QLabel>(*m_window, QStringLiteral("picBackward"));
+    const QImage dollarFlag = button(23)->picture().toImage();
+    const QImage euro = button(24)->picture().toImage();
+
+    typeAmount(QStringLiteral("100"));
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    const QString euroBaseResult = result(22)->text();
+
+    pressShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    QVERIFY(action("MnuSwit")->isChecked());
+    QCOMPARE(m_window->baseMode(), BaseMode::Dollar);
+    QCOMPARE(m_store->read(QStringLiteral("Startup"), QStringLiteral("USDollarBase"), {}),
+             QStringLiteral("True"));
+    QCOMPARE(forward->pixmap().toImage(), dollarFlag);
+    QCOMPARE(backward->pixmap().toImage(), dollarFlag);
+    QCOMPARE(result(22)->text(), euroBaseResult);
+
+    // The next click converts through the dollar.
+    QTest::mouseClick(button(23), Qt::LeftButton);
+    QCOMPARE(result(23)->text(), QStringLiteral("92.38"));
+
+    pressShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    QVERIFY(!action("MnuSwit")->isChecked());
+    QCOMPARE(m_store->read(QStringLiteral("Startup"), QStringLiteral("USDollarBase"), {}),
+             QStringLiteral("False"));
+    QCOMPARE(forward->pixmap().toImage(), euro);
+    QCOMPARE(backward->pixmap().toImage(), dollarFlag);
+}
+
+void TestFrmCurr::precisionCommands_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("euroResult");
+
+    QTest::newRow("Ctrl+I: integers only") << QKeySequence(u"Ctrl+I"_s) << u"###,##0"_s
+                                           << u"IntegerMenu"_s << u"7"_s;
+    QTest::newRow("F11: one decimal") << QKeySequence(Qt::Key_F11) << u"###,##0.0"_s << u"OneMenu"_s
+                                      << u"7.3"_s;
+    QTest::newRow("F12: two decimals") << QKeySequence(Qt::Key_F12) << u"###,##0.00"_s << u"TwoMenu"_s
+                                       << u"7.27"_s;
+}
+
+void TestFrmCurr::precisionCommands()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, pattern);
+    QFETCH(QString, checked);
+    QFETCH(QString, euroResult);
+
+    typeAmount(QStringLiteral("100"));
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    QCOMPARE(result(23)->text(), QStringLiteral("7.27"));
+
+    // Twice: choosing the checked item again keeps it checked.
+    pressShortcut(keys);
+    pressShortcut(keys);
+
+    QCOMPARE(m_window->displayFormat(), pattern);
+    QCOMPARE(m_store->read(QStringLiteral("DP"), QStringLiteral("DP"), {}), pattern);
+    for (const char *name : {"IntegerMenu", "OneMenu", "TwoMenu"})
+        QCOMPARE(action(name)->isChecked(), checked == QLatin1String(name));
+    QCOMPARE(result(23)->text(), QStringLiteral("7.27")); // not reformatted
+
+    QTest::mouseClick(button(1), Qt::LeftButton);
+    QCOMPARE(result(23)->text(), euroResult);
+}
+
+void TestFrmCurr::failedWriteIsReportedOnce()
+{
+    m_store->setWritable(false);
+    MessageWatcher first;
+    first.arm();
+    pressShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    QVERIFY(first.seen);
+    QCOMPARE(first.title, QStringLiteral("Coinwise"));
+    QCOMPARE(first.icon, QMessageBox::Information);
+    QVERIFY(first.text.contains(m_store->location()));
+    // The switch still takes effect.
+    QVERIFY(action("MnuSwit")->isChecked());
+    // Shortcuts reach only the active window, which the message box took.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    // A second failure in a row stays quiet.
+    const int writesBefore = m_store->writeCount();
+    pressShortcut(QKeySequence(Qt::Key_F11));
+    QCOMPARE(m_store->writeCount(), writesBefore + 1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // After a write that works, the next failure is reported again.
+    m_store->setWritable(true);
+    pressShortcut(QKeySequence(Qt::Key_F12));
+    m_store->setWritable(false);
+    MessageWatcher again;
+    again.arm();
+    pressShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    QVERIFY(again.seen);
+}
+
+void TestFrmCurr::missingSoundIsSilent()
+{
+    frmCurr window(*m_store, kEnglish, QStringLiteral("/nonexistent/sound.wav"));
+    window.show();
+    auto *text1 = child<QLineEdit>(window, QStringLiteral("Text1"));
+    text1->setText(QStringLiteral("100"));
+    QTest::mouseClick(child<CurrencyButton>(window, QStringLiteral("Cmd1(1)")), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text2(23)"))->text(), QStringLiteral("7.27"));
+}
+
+QTEST_MAIN(TestFrmCurr)
+#include "tst_frmcurr.moc"

@@ -1,0 +1,39 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Coinwise need.
+# Only missing packages are fetched, so a second run is quick.
+set -eu
+
+PACKAGES="
+cmake
+ninja-build
+g++
+make
+pkgconf
+qt6-base-dev
+qt6-qpa-plugins
+qt6-multimedia-dev
+libbenchmark-dev
+xvfb
+xauth
+fonts-dejavu-core
+fonts-liberation2
+"
+
+missing=""
+for pkg in $PACKAGES; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    case "$status" in
+        "install ok installed") ;;
+        *) missing="$missing $pkg" ;;
+    esac
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing </dev/null
