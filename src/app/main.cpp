@@ -1,9 +1,12 @@
 #include "settings/settingsstore.h"
 #include "windows/main/frmcurr.h"
 #include "windows/main/numberlocale_qt.h"
+#include "windows/splash/frmsplash.h"
 
 #include <QApplication>
 #include <QDir>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -11,9 +14,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(coinwise::settings::kApplication);
 
     coinwise::QSettingsStore store;
-    const QString soundFile = QDir(QCoreApplication::applicationDirPath())
-                                  .filePath(QStringLiteral("sound.wav"));
-    coinwise::frmCurr window(store, coinwise::numberLocaleFrom(QLocale::system()), soundFile);
-    window.show();
+    std::unique_ptr<coinwise::frmCurr> mainWindow;
+
+    // The splash comes first; after three seconds it opens the main window,
+    // which rolls open before the splash goes.
+    coinwise::frmSplash splash([&] {
+        const QString soundFile = QDir(QCoreApplication::applicationDirPath())
+                                      .filePath(QStringLiteral("sound.wav"));
+        mainWindow = std::make_unique<coinwise::frmCurr>(
+            store, coinwise::numberLocaleFrom(QLocale::system()), soundFile);
+        mainWindow->setSplash(&splash);
+        mainWindow->open();
+    });
+    splash.show();
     return QApplication::exec();
 }

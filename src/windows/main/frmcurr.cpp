@@ -1,18 +1,31 @@
 #include "windows/main/frmcurr.h"
 
 #include "core/displayformat.h"
+#include "buildinfo.h"
 #include "settings/settingsstore.h"
+#include "widgets/flip/flipicon.h"
+#include "windows/about/frmabout.h"
+#include "windows/about/helpviewer.h"
 #include "windows/main/clicksound.h"
 #include "windows/main/currencybutton.h"
 #include "windows/main/numberlocale_qt.h"
 #include "windows/twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace coinwise {
 
@@ -27,6 +40,12 @@ const QColor kBlue(0, 0, 255);
 constexpr int kClientWidth = 9300;
 constexpr int kClientHeight = 5865;
 constexpr int kFrameTop = 585;
+
+// The roll-open: from a strip little higher than a title bar, in steps of
+// 100 twips, paced so that it is seen as a short animation.
+constexpr int kCollapsedTwips = 405;
+constexpr int kRollStepTwips = 100;
+constexpr int kRollStepMs = 8;
 
 QString indexedName(const char *name, int index)
 {
@@ -77,13 +96,21 @@ frmCurr::frmCurr(SettingsStore &store, const NumberLocale &locale, const QString
     setObjectName(QStringLiteral("frmCurr"));
     setWindowIcon(QIcon(QStringLiteral(":/euro.png")));
 
+    setWindowTitle(settings::kApplication + tr(" Freeware Version"));
+
+    // The client area may be squeezed while the window rolls open; its
+    // controls keep their places and the window is clipped instead.
     auto *client = new QWidget(this);
-    client->setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
+    client->setFixedWidth(pixels(kClientWidth));
     setCentralWidget(client);
 
     createMenus();
     createTopStrip(client);
     createSlots(client);
+    createReadOut(client);
+    m_about = new frmAbout(this);
+    restoreSettings();
+    setFixedSize(pixels(kClientWidth), fullHeight());
 }
 
 frmCurr::~frmCurr() = default;
@@ -130,11 +157,15 @@ void frmCurr::createMenus()
     connect(m_twoDecimalsAction, &QAction::triggered, this,
             [this] { setDisplayFormat(kTwoDecimalsPattern); });
     connect(m_switchAction, &QAction::triggered, this, &frmCurr::switchBaseMode);
+    connect(m_editAction, &QAction::triggered, this, &frmCurr::enterEditMode);
+    connect(m_normalAction, &QAction::triggered, this, &frmCurr::leaveEditMode);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuhelp"));
     m_helpAction = addItem(helpMenu, "mnuh", tr("&Coinwise Help..."), QKeySequence(Qt::Key_F1));
     m_aboutAction = addItem(helpMenu, "mnuabout", tr("&About Coinwise..."));
+    connect(m_helpAction, &QAction::triggered, this, &frmCurr::showHelp);
+    connect(m_aboutAction, &QAction::triggered, this, &frmCurr::showAbout);
 }
 
 void frmCurr::createTopStrip(QWidget *client)
@@ -149,6 +180,7 @@ void frmCurr::createTopStrip(QWidget *client)
     m_amount->setGeometry(twipsRect(3240, 135, 3105, 375));
     m_amount->setToolTip(tr("Make a conversion and then While the cursor is inside a text box "
                             "Press and Hold {F9}"));
+    m_amount->installEventFilter(this);
 
     auto *square = new QFrame(client);
     square->setObjectName(QStringLiteral("Shape1"));
@@ -159,19 +191,13 @@ void frmCurr::createTopStrip(QWidget *client)
     squarePalette.setColor(QPalette::Window, kWhite);
     square->setPalette(squarePalette);
 
-    m_forward = new QLabel(client);
-    m_forward->setObjectName(QStringLiteral("picForward"));
-    m_forward->hide();
-    m_backward = new QLabel(client);
-    m_backward->setObjectName(QStringLiteral("picBackward"));
-    m_backward->hide();
-
-    m_display = new QLabel(client);
-    m_display->setObjectName(QStringLiteral("picDisplay"));
-    m_display->setGeometry(twipsRect(8235, 45, 480, 480));
-
-    setForwardPicture(QPixmap(QStringLiteral(":/euro.png")));
-    setBackwardPicture(QPixmap(QStringLiteral(":/dollar.png")));
+    // The coin turns between the base currency and the last source currency.
+    const QSize iconSize = twipsRect(0, 0, 480, 480).size();
+    m_flipIcon = new FlipIcon(QStringLiteral("Timer1"), iconSize, iconSize, client);
+    m_flipIcon->move(twipsRect(8235, 45, 480, 480).topLeft());
+    m_flipIcon->setFront(QPixmap(QStringLiteral(":/euro.png")));
+    m_flipIcon->setBack(QPixmap(QStringLiteral(":/dollar.png")));
+    m_flipIcon->start();
 }
 
 void frmCurr::createSlots(QWidget *client)
@@ -189,11 +215,16 @@ void frmCurr::createSlots(QWidget *client)
         button->setText(fromCore(slot.caption));
         button->setGeometry(buttonRect(s));
         connect(button, &QPushButton::clicked, this, [this, button] { onCurrencyClicked(button); });
+        connect(button, &CurrencyButton::rightPressed, this,
+                [this, button] { onCurrencyRightPressed(button); });
+        connect(button, &CurrencyButton::pointerMoved, this, &frmCurr::refreshRateHints);
         m_buttons[s] = button;
 
         auto *result = new QLineEdit(m_frame);
         result->setObjectName(indexedName("Text2", s));
         result->setGeometry(boxRect(s));
+        result->setMouseTracking(true);
+        result->installEventFilter(this);
         m_results[s] = result;
 
         auto *euroRate = new QLineEdit(fromCore(slot.euroRate), m_frame);
@@ -221,6 +252,207 @@ void frmCurr::createSlots(QWidget *client)
             setBackground(dollarRate, kLightGreen);
         }
     }
+}
+
+void frmCurr::createReadOut(QWidget *client)
+{
+    // The large read-out covers the prompt and the amount box while F9 is
+    // held; it never takes the focus, so the key release reaches the box
+    // that summoned it.
+    m_readOut = new QLineEdit(client);
+    m_readOut->setObjectName(QStringLiteral("Text4"));
+    m_readOut->setGeometry(twipsRect(135, 45, 7260, 555));
+    m_readOut->setAlignment(Qt::AlignCenter);
+    m_readOut->setFocusPolicy(Qt::NoFocus);
+    m_readOut->setReadOnly(true);
+    QFont readOutFont = m_readOut->font();
+    readOutFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    readOutFont.setPointSize(24);
+    m_readOut->setFont(readOutFont);
+    m_readOut->hide();
+
+    m_readOutPicture = new QLabel(client);
+    m_readOutPicture->setObjectName(QStringLiteral("Image1"));
+    m_readOutPicture->setGeometry(twipsRect(7515, 45, 480, 480));
+    m_readOutPicture->hide();
+}
+
+void frmCurr::restoreSettings()
+{
+    m_baseMode = baseModeFromText(toCore(m_store.read(settings::baseModeKey().section,
+                                                      settings::baseModeKey().name,
+                                                      fromCore(baseModeText(BaseMode::Euro)))));
+    m_switchAction->setChecked(m_baseMode == BaseMode::Dollar);
+    if (m_baseMode == BaseMode::Dollar)
+        m_flipIcon->setFront(m_buttons[kDollarSlot]->picture());
+
+    // An unexpected stored format is used as it is, leaving the marks alone.
+    const settings::Key formatKey = settings::displayFormatKey();
+    m_displayFormat = toCore(m_store.read(formatKey.section, formatKey.name,
+                                          fromCore(kTwoDecimalsPattern)));
+    for (auto [pattern, action] : {std::pair{kTwoDecimalsPattern, m_twoDecimalsAction},
+                                   std::pair{kOneDecimalPattern, m_oneDecimalAction},
+                                   std::pair{kIntegersPattern, m_integersAction}}) {
+        if (m_displayFormat == pattern) {
+            m_integersAction->setChecked(action == m_integersAction);
+            m_oneDecimalAction->setChecked(action == m_oneDecimalAction);
+            m_twoDecimalsAction->setChecked(action == m_twoDecimalsAction);
+        }
+    }
+
+    // Rates go into their boxes untested; a conversion tests them when used.
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+        for (int s = 0; s < settings::kStoredRateCount; ++s) {
+            QLineEdit *box = rateBoxes(table)[s];
+            const settings::Key key = settings::rateKey(table, s);
+            box->setText(m_store.read(key.section, key.name, box->text()));
+        }
+    }
+
+    for (int s = 0; s < kSlotCount; ++s) {
+        const settings::Key key = settings::nameKey(s);
+        m_buttons[s]->setText(m_store.read(key.section, key.name, m_buttons[s]->text()));
+    }
+}
+
+int frmCurr::fullHeight() const
+{
+    return menuBar()->sizeHint().height() + pixels(kClientHeight);
+}
+
+void frmCurr::setContentHeight(int height)
+{
+    setFixedHeight(height);
+}
+
+void frmCurr::open()
+{
+    const int frameExtra = frameGeometry().height() - geometry().height();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect fullFrame(QPoint(), QSize(width(), fullHeight()));
+        fullFrame.moveCenter(screen->availableGeometry().center());
+        move(fullFrame.topLeft());
+    }
+    setContentHeight(qMax(1, pixels(kCollapsedTwips) - frameExtra));
+    show();
+
+    // Reads the height back rather than counting, since the window system
+    // keeps it in whole pixels; the step bound ends the loop should the
+    // window refuse to grow.
+    const QPointer<frmCurr> self(this);
+    const int finalHeight = fullHeight();
+    const int maxSteps = (finalHeight + frameExtra) * kTwipsPerPixel / kRollStepTwips + 1;
+    int heightTwips = kCollapsedTwips;
+    for (int step = 0; step <= maxSteps; ++step) {
+        heightTwips += kRollStepTwips;
+        setContentHeight(qMin(pixels(heightTwips) - frameExtra, finalHeight));
+
+        QEventLoop pause;
+        QTimer::singleShot(kRollStepMs, Qt::PreciseTimer, &pause, &QEventLoop::quit);
+        pause.exec();
+        // Closed, or even destroyed, while rolling: there is nothing left to open.
+        if (!self || !isVisible())
+            return;
+        if (height() >= finalHeight)
+            break;
+    }
+    setContentHeight(finalHeight);
+}
+
+void frmCurr::closeEvent(QCloseEvent *event)
+{
+    // The splash and the About window go first, whatever becomes of this one.
+    if (m_splash)
+        m_splash->close();
+    m_about->close();
+
+    if (inEditMode()) {
+        event->ignore();
+        QMessageBox box(QMessageBox::Information, settings::kApplication,
+                        tr("Sorry, Can't Exit while in Edit Mode"), QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    event->accept();
+}
+
+bool frmCurr::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box)
+        return QMainWindow::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F9)
+            showReadOut(box);
+        break;
+    case QEvent::KeyRelease:
+        // Auto-repeat sends releases while the key is still held.
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            hideReadOut();
+        break;
+    case QEvent::MouseMove:
+        if (box != m_amount)
+            refreshResultTips();
+        break;
+    case QEvent::FocusIn:
+        // A new amount replaces the old one, however the box was reached.
+        if (box == m_amount) {
+            m_amount->selectAll();
+            m_amountFocusedByMouse =
+                static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        // The press that gave the focus would place the cursor and undo the
+        // selection; later presses edit as usual.
+        if (box == m_amount && m_amountFocusedByMouse) {
+            m_amountFocusedByMouse = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmCurr::showReadOut(const QLineEdit *source)
+{
+    m_readOut->show();
+    m_readOut->raise();
+    if (source == m_amount) {
+        m_readOut->setText(source->text());
+        return;
+    }
+    m_readOutPicture->show();
+    m_readOutPicture->raise();
+    m_readOut->setText(source->text());
+    const auto slot = std::find(m_results.cbegin(), m_results.cend(), source) - m_results.cbegin();
+    m_readOutPicture->setPixmap(m_buttons[slot]->picture());
+}
+
+void frmCurr::hideReadOut()
+{
+    m_readOut->hide();
+    m_readOutPicture->hide();
+}
+
+void frmCurr::refreshResultTips()
+{
+    for (QLineEdit *box : m_results)
+        box->setToolTip(box->text());
+}
+
+void frmCurr::refreshRateHints()
+{
+    const QString prefix = m_baseMode == BaseMode::Dollar ? tr("One US Dollar = ")
+                                                          : tr("One EURO = ");
+    const auto &rates = rateBoxes(m_baseMode);
+    for (int s = 0; s < kSlotCount; ++s)
+        m_buttons[s]->setToolTip(prefix + rates[s]->text() + QLatin1Char(' ') + m_buttons[s]->text());
 }
 
 QString frmCurr::displayFormat() const
@@ -255,16 +487,16 @@ void frmCurr::convertFrom(int slot)
 
     const CurrencyButton *source = m_buttons[slot];
     showPrompt(fromCore(sourceLabel(slot, toCore(source->text()))), kBlue);
-    setBackwardPicture(source->picture());
+    m_flipIcon->setBack(source->picture());
 }
 
 void frmCurr::switchBaseMode()
 {
     m_baseMode = m_baseMode == BaseMode::Dollar ? BaseMode::Euro : BaseMode::Dollar;
     m_switchAction->setChecked(m_baseMode == BaseMode::Dollar);
-    setForwardPicture(m_buttons[baseSlot(m_baseMode)]->picture());
+    m_flipIcon->setFront(m_buttons[baseSlot(m_baseMode)]->picture());
     save(settings::baseModeKey(), fromCore(baseModeText(m_baseMode)));
-    setBackwardPicture(m_buttons[kDollarSlot]->picture());
+    m_flipIcon->setBack(m_buttons[kDollarSlot]->picture());
 }
 
 void frmCurr::setDisplayFormat(std::string_view pattern)
@@ -276,9 +508,86 @@ void frmCurr::setDisplayFormat(std::string_view pattern)
     m_twoDecimalsAction->setChecked(pattern == kTwoDecimalsPattern);
 }
 
+void frmCurr::enterEditMode()
+{
+    if (inEditMode())
+        return;
+    m_editTable = m_baseMode;
+    m_normalAction->setEnabled(true);
+    m_editAction->setEnabled(false);
+    m_exitAction->setEnabled(false);
+    for (QLineEdit *box : rateBoxes(m_baseMode))
+        box->show();
+    for (QLineEdit *box : m_results)
+        box->hide();
+    m_amount->hide();
+    m_prompt->hide();
+}
+
+void frmCurr::leaveEditMode()
+{
+    if (!inEditMode())
+        return;
+    // The table on screen is the one tested and saved, even after a switch of
+    // the base mode: what the user typed must not be lost unseen.
+    const BaseMode table = *m_editTable;
+    const QColor passColour = table == BaseMode::Dollar ? kLightGreen : kLightYellow;
+    for (int s = 0; s < settings::kStoredRateCount; ++s) {
+        QLineEdit *box = rateBoxes(table)[s];
+        if (!isNumeric(toCore(box->text()), m_locale)) {
+            setBackground(box, kRed);
+            QMessageBox message(QMessageBox::NoIcon, settings::kApplication,
+                                tr("Please enter a number"), QMessageBox::Ok, this);
+            message.exec();
+            return;
+        }
+        save(settings::rateKey(table, s), box->text());
+        if (!isFixedRate(table, s))
+            setBackground(box, passColour);
+    }
+
+    m_editTable.reset();
+    for (BaseMode anyTable : {BaseMode::Euro, BaseMode::Dollar}) {
+        for (QLineEdit *box : rateBoxes(anyTable))
+            box->hide();
+    }
+    for (QLineEdit *box : m_results)
+        box->show();
+    m_amount->show();
+    m_prompt->show();
+    m_normalAction->setEnabled(false);
+    m_editAction->setEnabled(true);
+    m_exitAction->setEnabled(true);
+}
+
+void frmCurr::onCurrencyRightPressed(const CurrencyButton *button)
+{
+    if (const auto slot = slotFromTag(toCore(button->tag())))
+        renameCurrency(*slot);
+}
+
+void frmCurr::renameCurrency(int slot)
+{
+    CurrencyButton *button = m_buttons[slot];
+    bool accepted = false;
+    const QString name = QInputDialog::getText(this, tr("New Currency"),
+                                               tr("Please enter new currency."), QLineEdit::Normal,
+                                               button->text(), &accepted);
+    // Cancel keeps the name; only an answer given with OK renames.
+    if (!accepted)
+        return;
+    button->setText(name);
+    save(settings::nameKey(slot), button->text());
+}
+
+const std::array<QLineEdit *, kSlotCount> &frmCurr::rateBoxes(BaseMode table) const
+{
+    return table == BaseMode::Dollar ? m_dollarRates : m_euroRates;
+}
+
 RateTable frmCurr::ratesInForce() const
 {
-    const auto &boxes = m_baseMode == BaseMode::Dollar ? m_dollarRates : m_euroRates;
+    const auto &boxes = rateBoxes(m_baseMode);
     RateTable rates;
     for (int k = 0; k < kSlotCount; ++k)
         rates[k] = toCore(boxes[k]->text());
@@ -301,15 +610,17 @@ void frmCurr::showPrompt(const QString &text, const QColor &colour)
     m_prompt->setPalette(palette);
 }
 
-void frmCurr::setForwardPicture(const QPixmap &picture)
+
+void frmCurr::showAbout()
 {
-    m_forward->setPixmap(picture);
-    m_display->setPixmap(picture);
+    // One About window for the whole run, so its logo turns on from where
+    // it stopped.
+    m_about->exec();
 }
 
-void frmCurr::setBackwardPicture(const QPixmap &picture)
+void frmCurr::showHelp()
 {
-    m_backward->setPixmap(picture);
+    showHelpContents(this, QString::fromUtf8(kHelpFile));
 }
 
 void frmCurr::save(const settings::Key &key, const QString &value)

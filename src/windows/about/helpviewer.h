@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace coinwise {
+
+// The program's own help window: shows the help file, an HTML document, or
+// a page that says why the file cannot be shown.
+class HelpViewer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HelpViewer(QWidget *parent = nullptr);
+
+    // Loads the file afresh and shows its contents topic.
+    void showContents(const QString &helpFile);
+
+    QTextBrowser *browser() const { return m_browser; }
+
+private:
+    QTextBrowser *m_browser = nullptr;
+};
+
+// The help file fixed at build time; empty when the build has none.
+QString configuredHelpFile();
+
+// The Help command: with no help file, says so in a message box titled with
+// the main window's caption; otherwise opens the main window's help viewer at
+// the contents topic, without waiting for it.
+void showHelpContents(QWidget *mainWindow, const QString &helpFile);
+
+} // namespace coinwise

@@ -1,0 +1,68 @@
+// Shared helpers for the main window's tests.
+#pragma once
+
+#include "widgets/flip/flipicon.h"
+#include "support/findchild.h"
+#include "windows/main/currencybutton.h"
+#include "windows/main/frmcurr.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace coinwise::test {
+
+inline const NumberLocale kEnglish{".", ","};
+
+inline QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Names the controls of one main window the way its design does.
+struct Controls {
+    const QWidget &window;
+
+    QLineEdit *amount() const { return child<QLineEdit>(window, QStringLiteral("Text1")); }
+    QLabel *prompt() const { return child<QLabel>(window, QStringLiteral("Label1")); }
+    QLineEdit *result(int s) const { return child<QLineEdit>(window, indexed("Text2", s)); }
+    QLineEdit *euroRate(int s) const { return child<QLineEdit>(window, indexed("Text3", s)); }
+    QLineEdit *dollarRate(int s) const { return child<QLineEdit>(window, indexed("Text6", s)); }
+    CurrencyButton *button(int n) const
+    {
+        return child<CurrencyButton>(window, indexed("Cmd1", n));
+    }
+    QAction *action(const char *name) const
+    {
+        return child<QAction>(window, QLatin1String(name));
+    }
+    FlipIcon *flipIcon() const { return child<FlipIcon>(window, QStringLiteral("picDisplay")); }
+    QImage forwardPicture() const { return flipIcon()->front().toImage(); }
+    QImage backwardPicture() const { return flipIcon()->back().toImage(); }
+
+    void typeAmount(const QString &text) const
+    {
+        amount()->clear();
+        QTest::keyClicks(amount(), text);
+    }
+    void typeInto(QLineEdit *box, const QString &text) const
+    {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    void click(int n) const { QTest::mouseClick(button(n), Qt::LeftButton); }
+    void press(const QKeySequence &keys) const
+    {
+        QTest::keySequence(const_cast<QWidget *>(&window), keys);
+    }
+    // Shortcuts reach only the active window; a closed dialog may leave none.
+    bool activate() const
+    {
+        const_cast<QWidget &>(window).activateWindow();
+        return QTest::qWaitForWindowActive(const_cast<QWidget *>(&window));
+    }
+};
+
+} // namespace coinwise::test
