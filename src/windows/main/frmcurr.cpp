@@ -108,6 +108,7 @@ frmCurr::frmCurr(SettingsStore &store, const NumberLocale &locale, const QString
     createTopStrip(client);
     createSlots(client);
     createReadOut(client);
+    setTabOrder();
     m_about = new frmAbout(this);
     restoreSettings();
     setFixedSize(pixels(kClientWidth), fullHeight());
@@ -181,6 +182,8 @@ void frmCurr::createTopStrip(QWidget *client)
     m_amount->setToolTip(tr("Make a conversion and then While the cursor is inside a text box "
                             "Press and Hold {F9}"));
     m_amount->installEventFilter(this);
+    m_amount->setAccessibleName(tr("Amount"));
+    m_prompt->setAccessibleDescription(tr("The currency of the last conversion"));
 
     auto *square = new QFrame(client);
     square->setObjectName(QStringLiteral("Shape1"));
@@ -212,7 +215,6 @@ void frmCurr::createSlots(QWidget *client)
 
         auto *button = new CurrencyButton(fromCore(tagOfSlot(s)), slotPicture(s), m_frame);
         button->setObjectName(indexedName("Cmd1", s + 1));
-        button->setText(fromCore(slot.caption));
         button->setGeometry(buttonRect(s));
         connect(button, &QPushButton::clicked, this, [this, button] { onCurrencyClicked(button); });
         connect(button, &CurrencyButton::rightPressed, this,
@@ -238,6 +240,7 @@ void frmCurr::createSlots(QWidget *client)
         dollarRate->setGeometry(boxRect(s));
         dollarRate->hide();
         m_dollarRates[s] = dollarRate;
+        setCaption(s, fromCore(slot.caption));
 
         if (isFixedRate(BaseMode::Euro, s)) {
             euroRate->setReadOnly(true);
@@ -265,6 +268,7 @@ void frmCurr::createReadOut(QWidget *client)
     m_readOut->setAlignment(Qt::AlignCenter);
     m_readOut->setFocusPolicy(Qt::NoFocus);
     m_readOut->setReadOnly(true);
+    m_readOut->setAccessibleName(tr("Large read-out"));
     QFont readOutFont = m_readOut->font();
     readOutFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                              QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -276,6 +280,20 @@ void frmCurr::createReadOut(QWidget *client)
     m_readOutPicture->setObjectName(QStringLiteral("Image1"));
     m_readOutPicture->setGeometry(twipsRect(7515, 45, 480, 480));
     m_readOutPicture->hide();
+}
+
+void frmCurr::setTabOrder()
+{
+    // The amount first, then the grid column by column: each button, then
+    // the boxes that share the place beside it.
+    QWidget *previous = m_amount;
+    for (int s = 0; s < kSlotCount; ++s) {
+        for (QWidget *next : std::initializer_list<QWidget *>{m_buttons[s], m_results[s],
+                                                               m_euroRates[s], m_dollarRates[s]}) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
+    }
 }
 
 void frmCurr::restoreSettings()
@@ -312,7 +330,7 @@ void frmCurr::restoreSettings()
 
     for (int s = 0; s < kSlotCount; ++s) {
         const settings::Key key = settings::nameKey(s);
-        m_buttons[s]->setText(m_store.read(key.section, key.name, m_buttons[s]->text()));
+        setCaption(s, m_store.read(key.section, key.name, m_buttons[s]->text()));
     }
 }
 
@@ -576,8 +594,23 @@ void frmCurr::renameCurrency(int slot)
     // Cancel keeps the name; only an answer given with OK renames.
     if (!accepted)
         return;
-    button->setText(name);
+    setCaption(slot, name);
     save(settings::nameKey(slot), button->text());
+}
+
+void frmCurr::setCaption(int slot, const QString &caption)
+{
+    m_buttons[slot]->setText(caption);
+
+    // Screen readers name the slot's controls after its currency; a button
+    // without caption still needs a name, so it keeps its design one.
+    QString currency = caption;
+    if (currency.isEmpty())
+        currency = slot == kEuroSlot ? tr("Euro") : fromCore(slotTable()[slot].caption);
+    m_buttons[slot]->setAccessibleName(currency);
+    m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
+    m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
+    m_dollarRates[slot]->setAccessibleName(tr("%1 per US dollar").arg(currency));
 }
 
 const std::array<QLineEdit *, kSlotCount> &frmCurr::rateBoxes(BaseMode table) const

@@ -71,6 +71,8 @@ private:
     void createTopStrip(QWidget *client);
     void createSlots(QWidget *client);
     void createReadOut(QWidget *client);
+    void setTabOrder();
+    void setCaption(int slot, const QString &caption);
     void restoreSettings();
     void showReadOut(const QLineEdit *source);
     void hideReadOut();

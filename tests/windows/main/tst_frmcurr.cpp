@@ -25,6 +25,9 @@ private Q_SLOTS:
     void precisionCommands();
     void failedWriteIsReportedOnce();
     void missingSoundIsSilent();
+    void accessibleNames_data();
+    void accessibleNames();
+    void tabOrderFollowsTheGrid();
 
 private:
     Controls ui() const { return Controls{*m_window}; }
@@ -274,6 +277,52 @@ void TestFrmCurr::missingSoundIsSilent()
     text1->setText(QStringLiteral("100"));
     QTest::mouseClick(child<CurrencyButton>(window, QStringLiteral("Cmd1(1)")), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text2(23)"))->text(), QStringLiteral("7.27"));
+}
+
+void TestFrmCurr::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("currency button") << u"Cmd1(1)"_s << u"Austrian Schilling"_s;
+    QTest::newRow("captionless Euro button") << u"Cmd1(24)"_s << u"Euro"_s;
+    QTest::newRow("result box") << u"Text2(0)"_s << u"Austrian Schilling amount"_s;
+    QTest::newRow("Euro result box") << u"Text2(23)"_s << u"Euro amount"_s;
+    QTest::newRow("Euro-base rate box") << u"Text3(5)"_s << u"Danish Krone per Euro"_s;
+    QTest::newRow("dollar-base rate box") << u"Text6(23)"_s << u"Euro per US dollar"_s;
+    QTest::newRow("amount box") << u"Text1"_s << u"Amount"_s;
+    QTest::newRow("read-out") << u"Text4"_s << u"Large read-out"_s;
+}
+
+void TestFrmCurr::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QCOMPARE(child<QWidget>(*m_window, control)->accessibleName(), name);
+}
+
+void TestFrmCurr::tabOrderFollowsTheGrid()
+{
+    // A renamed button lends its new name to its boxes.
+    ModalAnswer prompt;
+    prompt.typeAnswer = true;
+    prompt.answer = u"Peso"_s;
+    prompt.arm();
+    m_window->renameCurrency(8);
+    QCOMPARE(button(9)->accessibleName(), u"Peso"_s);
+    QCOMPARE(result(8)->accessibleName(), u"Peso amount"_s);
+    QVERIFY(ui().activate());
+
+    amount()->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QStringList expected;
+    for (int s = 0; s < 10; ++s)
+        expected << indexed("Cmd1", s + 1) << indexed("Text2", s);
+    QCOMPARE(visited, expected);
 }
 
 QTEST_MAIN(TestFrmCurr)
