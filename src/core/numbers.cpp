@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";         // U+00A0
 constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF"; // U+202F
+constexpr std::string_view kRightSingleQuote = "\xE2\x80\x99";   // U+2019
 
 // The 15-digit form of the largest double: toText() writes it for the values
 // next to the limit, so toNumber() must read it back.
@@ -48,8 +49,9 @@ std::size_t decimalSeparatorAt(std::string_view text, const NumberLocale &locale
 }
 
 // Length of a group separator at the front of text, or 0. Users cannot type
-// no-break spaces easily, so a plain space (or the other no-break space)
-// stands in for one.
+// no-break spaces or typographic apostrophes easily, so a plain space (or the
+// other no-break space) stands in for the one, the plain apostrophe for the
+// other.
 std::size_t groupSeparatorAt(std::string_view text, const NumberLocale &locale)
 {
     const std::string_view separator = locale.groupSeparator;
@@ -63,6 +65,8 @@ std::size_t groupSeparatorAt(std::string_view text, const NumberLocale &locale)
                 return standIn.size();
         }
     }
+    if (separator == kRightSingleQuote && text.starts_with('\''))
+        return 1;
     return 0;
 }
 

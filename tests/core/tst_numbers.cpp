@@ -133,6 +133,7 @@ void TestNumbers::acceptsNumbers_data()
     QTest::newRow("ch apostrophe grouping")
         << QByteArray("1\u2019234\u2019567.25") << swiss << 1234567.25;
     QTest::newRow("ch decimals") << QByteArray("0.75") << swiss << 0.75;
+    QTest::newRow("ch typed apostrophe") << QByteArray("1'234'567.25") << swiss << 1234567.25;
 }
 
 void TestNumbers::acceptsNumbers()
@@ -204,6 +205,8 @@ void TestNumbers::rejectsNonNumbers_data()
     QTest::newRow("fr short group with space") << QByteArray("1 00,5") << french;
     QTest::newRow("fr space before decimals") << QByteArray("1 000 ,5") << french;
     QTest::newRow("ch comma") << QByteArray("1,5") << swiss;
+    QTest::newRow("ch misplaced typed apostrophe") << QByteArray("12'34") << swiss;
+    QTest::newRow("apostrophe outside Swiss grouping") << QByteArray("1'000") << english;
 }
 
 void TestNumbers::rejectsNonNumbers()
