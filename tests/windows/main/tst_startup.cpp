@@ -25,6 +25,7 @@ private Q_SLOTS:
     void destroyDuringRollOpen();
     void closeGuardInEditMode();
     void exitInNormalModeWritesNothing();
+    void closingClosesTheAboutWindow();
 
 private:
     static frmCurr *makeWindow(SettingsStore &store)
@@ -255,6 +256,31 @@ void TestStartup::exitInNormalModeWritesNothing()
     window->show();
     QVERIFY(window->close());
     QCOMPARE(store.writeCount(), 0);
+}
+
+void TestStartup::closingClosesTheAboutWindow()
+{
+    MemorySettingsStore store;
+    std::unique_ptr<frmCurr> window(makeWindow(store));
+    window->show();
+    const Controls ui{*window};
+
+    QWidget *aboutSeen = nullptr;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (QWidget *about = QApplication::activeModalWidget()) {
+            aboutSeen = about;
+            closer.stop();
+            window->close();
+        }
+    });
+    closer.start(10);
+    ui.action("mnuabout")->trigger(); // returns once the About window has closed
+
+    QVERIFY(aboutSeen);
+    QCOMPARE(aboutSeen->objectName(), u"frmAbout"_s);
+    QVERIFY(!aboutSeen->isVisible());
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(TestStartup)
