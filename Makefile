@@ -1,10 +1,16 @@
 # make run   - install what is missing, build, start Coinwise
 # make test  - the same set-up, then every test (headless), plus the sanitizer build
-# make bench - benchmarks
+# make bench - benchmarks: Google Benchmark, then start-up, memory and idle figures under Xvfb
+# make fuzz  - each libFuzzer target for FUZZ_SECONDS, from the seed corpus in fuzz/corpus/
+# make package - a Debian package of the plain build, in $(BUILD)/
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_ARGS ?=
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS  ?= 2
+BENCH_ROUNDS ?= 10
 
 .PHONY: all deps build run test check check-asan bench clean
 
@@ -37,7 +43,23 @@ check-asan: deps $(ASAN_BUILD)/build.ninja
 test: check-asan check
 
 bench: build
-	for b in $(BUILD)/bench/bench_*; do "$$b" || exit 1; done
+	for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	    "$$b" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+	        --benchmark_report_aggregates_only=true || exit 1; done
+	python3 bench/startup/measure.py $(BUILD) --rounds $(BENCH_ROUNDS)
+
+# The fuzz targets build with clang, apart from the rest, from src/core alone.
+$(FUZZ_BUILD)/build.ninja:
+	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_ARGS)
+
+.PHONY: fuzz
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD)
+	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+.PHONY: package
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

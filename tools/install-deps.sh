@@ -17,6 +17,21 @@ xvfb
 xauth
 fonts-dejavu-core
 fonts-liberation2
+python3
+python3-gi
+gir1.2-atspi-2.0
+python3-xlib
+at-spi2-core
+dbus
+xdotool
+pulseaudio
+pulseaudio-utils
+desktop-file-utils
+appstream
+dpkg-dev
+clang
+libclang-rt-14-dev
+libxcb1-dev
 "
 
 missing=""

@@ -1,3 +1,4 @@
+#include "buildinfo.h"
 #include "settings/settingsstore.h"
 #include "windows/main/frmcurr.h"
 #include "windows/main/numberlocale_qt.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(coinwise::settings::kApplication);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(coinwise::kAppId));
 
     coinwise::QSettingsStore store;
     std::unique_ptr<coinwise::frmCurr> mainWindow;

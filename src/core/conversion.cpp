@@ -20,16 +20,6 @@ std::optional<std::string> quotient(const std::string &dividend, const std::stri
     return toText(*a / *b, locale);
 }
 
-std::optional<std::string> product(const std::string &factor1, const std::string &factor2,
-                                   const NumberLocale &locale)
-{
-    const auto a = toNumber(factor1, locale);
-    const auto b = toNumber(factor2, locale);
-    if (!a || !b)
-        return std::nullopt;
-    return toText(*a * *b, locale);
-}
-
 } // namespace
 
 ConversionOutcome convert(int sourceSlot, const ConversionInput &input,
@@ -51,13 +41,22 @@ ConversionOutcome convert(int sourceSlot, const ConversionInput &input,
         results[b] = quotient(results[s], rates[s], locale).value_or(std::string());
 
     // Every other result comes from the base amount's 15-digit text, which
-    // is formatted only after all of them have been computed.
+    // is formatted only after all of them have been computed. The base is
+    // read once, and each product formatted straight from the double: that
+    // gives the same text as formatting its 15-digit form (formatNumber
+    // rounds to 15 digits first) at a third of the cost.
+    const std::optional<double> base = toNumber(results[b], locale);
     for (int k = 0; k < kSlotCount; ++k) {
         if (k == s || k == b)
             continue;
-        const auto value = product(results[b], rates[k], locale);
-        results[k] = value ? applyDisplayFormat(*value, input.displayFormat, locale)
-                           : std::string();
+        const std::optional<double> rate = base ? toNumber(rates[k], locale) : std::nullopt;
+        std::optional<std::string> value;
+        if (rate) {
+            value = formatNumber(*base * *rate, input.displayFormat, locale);
+            if (!value) // a pattern that cannot be read shows the 15-digit text
+                value = toText(*base * *rate, locale);
+        }
+        results[k] = value ? std::move(*value) : std::string();
     }
 
     const int first = std::min(s, b);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -74,20 +75,22 @@ std::size_t groupSeparatorAt(std::string_view text, const NumberLocale &locale)
 // an overflow from an underflow when from_chars reports neither value.
 struct PlainNumber {
     std::string text;        // [-]digits[.digits][e[-]digits]
-    std::string significant; // mantissa digits from the first non-zero one
     long long order = 0;     // decimal exponent of the first non-zero digit
 };
 
 std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLocale &locale)
 {
     PlainNumber number;
-    number.text.reserve(text.size());
+    // Written through a pointer: the rewritten text is never longer than the
+    // input, and appending char by char was most of the cost of a conversion.
+    number.text.resize(text.size());
+    char *out = number.text.data();
     text = trimmed(text);
 
     // The sign must touch the digits: "- 5" is rejected.
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         if (text.front() == '-')
-            number.text += '-';
+            *out++ = '-';
         text.remove_prefix(1);
     }
 
@@ -95,11 +98,9 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
     long long firstNonZero = -1; // index among all mantissa digits
     long long mantissaDigits = 0;
     auto takeDigit = [&](char c) {
-        number.text += c;
+        *out++ = c;
         if (firstNonZero < 0 && c != '0')
             firstNonZero = mantissaDigits;
-        if (firstNonZero >= 0)
-            number.significant += c;
         ++mantissaDigits;
     };
 
@@ -131,7 +132,7 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
         return std::nullopt;
 
     if (const std::size_t separatorSize = decimalSeparatorAt(text, locale)) {
-        number.text += '.';
+        *out++ = '.';
         text.remove_prefix(separatorSize);
         while (!text.empty() && isDigit(text.front())) {
             takeDigit(text.front());
@@ -143,19 +144,19 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
 
     long long exponent = 0;
     if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
-        number.text += 'e';
+        *out++ = 'e';
         text.remove_prefix(1);
         bool negative = false;
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
             negative = text.front() == '-';
             if (negative)
-                number.text += '-';
+                *out++ = '-';
             text.remove_prefix(1);
         }
         if (text.empty() || !isDigit(text.front()))
             return std::nullopt;
         while (!text.empty() && isDigit(text.front())) {
-            number.text += text.front();
+            *out++ = text.front();
             // Saturates: far beyond any double either way is all that matters.
             if (exponent < 1'000'000)
                 exponent = exponent * 10 + (text.front() - '0');
@@ -169,9 +170,83 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
 
     if (firstNonZero >= 0)
         number.order = integerDigits - 1 - firstNonZero + exponent;
-    while (!number.significant.empty() && number.significant.back() == '0')
-        number.significant.pop_back();
+    number.text.resize(static_cast<std::size_t>(out - number.text.data()));
     return number;
+}
+
+// The mantissa digits from the first non-zero one, without trailing zeros.
+std::string significantDigits(const PlainNumber &number)
+{
+    std::string digits;
+    for (const char c : number.text) {
+        if (c == 'e')
+            break;
+        if (isDigit(c) && (c != '0' || !digits.empty()))
+            digits += c;
+    }
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+// The common shape "[-]digits[<decimal separator>digits]" in a few
+// characters, rewritten on the stack for std::from_chars: rates and 15-digit
+// results, most of what a conversion reads, skip the general reader, which
+// was a fifth of a click's cost. No value means "not this shape", never
+// "no number": the general reader decides then. A decimal separator that
+// could be mistaken for a digit, sign, exponent or blank leaves it all to
+// the general reader.
+std::optional<double> readSimpleNumber(std::string_view text, const NumberLocale &locale)
+{
+    constexpr std::size_t kMaxLength = 40;
+    const std::string_view point = locale.decimalSeparator;
+    if (text.empty() || text.size() > kMaxLength || point.empty() ||
+        point.find_first_of("0123456789+-eE \t") != std::string_view::npos)
+        return std::nullopt;
+
+    std::array<char, kMaxLength> buffer{};
+    std::size_t length = 0;
+    std::size_t at = 0;
+    if (text.front() == '-')
+        buffer[length++] = text[at++];
+    bool seenPoint = false;
+    // The digits as a whole number and the count of decimals, for numbers
+    // that a double holds exactly with a power of ten that it holds exactly:
+    // one division then gives the correctly rounded value.
+    std::uint64_t mantissa = 0;
+    int significantDigits = 0;
+    int decimals = 0;
+    while (at < text.size()) {
+        if (isDigit(text[at])) {
+            if (mantissa > 0 || text[at] != '0')
+                ++significantDigits;
+            if (significantDigits <= 15)
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[at] - '0');
+            decimals += seenPoint ? 1 : 0;
+            buffer[length++] = text[at++];
+        } else if (!seenPoint && text.substr(at).starts_with(point)) {
+            seenPoint = true;
+            buffer[length++] = '.';
+            at += point.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    static constexpr std::array<double, 23> powers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool anyDigit = length > (seenPoint ? 1u : 0u) + (text.front() == '-' ? 1u : 0u);
+    if (anyDigit && significantDigits <= 15 && decimals < static_cast<int>(powers.size())) {
+        const double magnitude = static_cast<double>(mantissa) / powers[static_cast<std::size_t>(decimals)];
+        return text.front() == '-' && magnitude != 0.0 ? -magnitude : magnitude;
+    }
+    double value = 0.0;
+    const char *last = buffer.data() + length;
+    const auto result = std::from_chars(buffer.data(), last, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != last)
+        return std::nullopt;
+    // "-0" means zero, as below.
+    return value == 0.0 ? 0.0 : value;
 }
 
 // True when the number is no larger in magnitude than the 15-digit form of the
@@ -180,7 +255,7 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
 bool withinLargestDoubleForm(const PlainNumber &number)
 {
     return number.order < kLargestDoubleOrder ||
-           (number.order == kLargestDoubleOrder && number.significant <= kLargestDoubleDigits);
+           (number.order == kLargestDoubleOrder && significantDigits(number) <= kLargestDoubleDigits);
 }
 
 // The value's decimal digits rounded to 15 significant ones: d.dddddddddddddd
@@ -191,25 +266,88 @@ struct DecimalForm {
     int exponent = 0;
 };
 
+// The 15-digit rounding of the values a conversion meets, without the
+// standard library's arbitrary-precision printing, which was a third of a
+// click's cost: the magnitude is scaled by an exact power of ten into
+// [1e14, 1e15) in extended precision, whose one rounding error is far below
+// the distance to a rounding tie. Near a tie, and outside the range where the
+// powers are exact, it gives up and decimalForm() asks std::to_chars.
+bool fastDecimalForm(double value, DecimalForm &form)
+{
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        return false;
+    } else {
+        static constexpr auto powers = [] {
+            std::array<long double, 28> table{};
+            long double power = 1;
+            for (long double &entry : table) {
+                entry = power; // exact: 10^27 < 2^64 * 2^27
+                power *= 10;
+            }
+            return table;
+        }();
+        const long double magnitude = std::fabs(value);
+        if (!(magnitude >= 1e-7L && magnitude < 1e20L))
+            return false;
+
+        // log10(2) = 0.30103: the decimal exponent, perhaps one off.
+        int exponent = static_cast<int>(std::floor(std::ilogb(value) * 0.30103));
+        auto scaled = [&](int e) {
+            const int shift = 14 - e;
+            return shift >= 0 ? magnitude * powers[shift] : magnitude / powers[-shift];
+        };
+        long double y = scaled(exponent);
+        if (y >= 1e15L)
+            y = scaled(++exponent);
+        else if (y < 1e14L)
+            y = scaled(--exponent);
+        if (!(y >= 1e14L && y < 1e15L))
+            return false;
+
+        auto units = static_cast<std::uint64_t>(y);
+        const long double fraction = y - static_cast<long double>(units);
+        // The scaling is off by at most 1e15 * 2^-64 = 5.4e-5.
+        if (std::fabs(fraction - 0.5L) < 1e-4L)
+            return false;
+        if (fraction > 0.5L)
+            ++units;
+        if (units == 1'000'000'000'000'000) {
+            units /= 10;
+            ++exponent;
+        }
+        form.negative = std::signbit(value);
+        form.exponent = exponent;
+        form.digits.assign(15, '0');
+        for (int i = 14; i >= 0; --i, units /= 10)
+            form.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + units % 10);
+        return true;
+    }
+}
+
 DecimalForm decimalForm(double value)
 {
+    DecimalForm form;
+    if (fastDecimalForm(value, form))
+        return form;
+
     // "-d.dddddddddddddde-308" needs 22 characters.
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::scientific, 14);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
 
-    DecimalForm form;
     std::size_t at = 0;
     if (text[at] == '-') {
         form.negative = true;
         ++at;
     }
-    for (; at < text.size() && text[at] != 'e'; ++at) {
-        if (isDigit(text[at]))
-            form.digits += text[at];
-    }
-    ++at; // 'e'
+    // "d.dddddddddddddd": the point always follows the first digit.
+    form.digits.reserve(15);
+    form.digits += text[at];
+    at += 2;
+    const std::size_t exponentAt = text.find('e', at);
+    form.digits.append(text, at, exponentAt - at);
+    at = exponentAt + 1; // past 'e'
     const bool negativeExponent = text[at] == '-';
     ++at; // exponent sign; to_chars always writes one
     std::from_chars(text.data() + at, text.data() + text.size(), form.exponent);
@@ -229,18 +367,6 @@ void incrementDigits(std::string &digits)
         *it = '0';
     }
     digits.insert(digits.begin(), '1');
-}
-
-std::string groupedInThrees(std::string_view digits, std::string_view separator)
-{
-    std::string result;
-    result.reserve(digits.size() + digits.size() / 3 * separator.size());
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            result += separator;
-        result += digits[i];
-    }
-    return result;
 }
 
 struct Pattern {
@@ -293,6 +419,8 @@ bool isNumeric(std::string_view text, const NumberLocale &locale)
 
 std::optional<double> toNumber(std::string_view text, const NumberLocale &locale)
 {
+    if (const std::optional<double> simple = readSimpleNumber(text, locale))
+        return simple;
     const std::optional<PlainNumber> number = readPlainNumber(text, locale);
     if (!number)
         return std::nullopt;
@@ -394,28 +522,46 @@ std::optional<std::string> formatNumber(double value, std::string_view patternTe
         else if (kept < 15 && form.digits[fromDigits] >= '5')
             incrementDigits(units);
     }
-    const auto firstNonZero = units.find_first_not_of('0');
-    const bool isZero = firstNonZero == std::string::npos;
-    units.erase(0, isZero ? units.size() : firstNonZero);
+    const std::size_t firstNonZero = std::min(units.find_first_not_of('0'), units.size());
+    const bool isZero = firstNonZero == units.size();
+    const std::string_view significant = std::string_view(units).substr(firstNonZero);
 
-    // Split into integer and decimal digits, padding with zeros on the left.
-    if (units.size() < pattern->decimals)
-        units.insert(0, pattern->decimals - units.size(), '0');
-    std::string integerPart = units.substr(0, units.size() - pattern->decimals);
-    const std::string_view decimalPart = std::string_view(units).substr(integerPart.size());
-    if (integerPart.size() < pattern->minIntegerDigits)
-        integerPart.insert(0, pattern->minIntegerDigits - integerPart.size(), '0');
+    // Split into integer and decimal digits; zeros on the left of each make
+    // up the pattern's integer places and its decimals.
+    const std::size_t decimals = pattern->decimals;
+    const std::size_t integerDigits = significant.size() > decimals ? significant.size() - decimals : 0;
+    const std::string_view integerPart = significant.substr(0, integerDigits);
+    const std::string_view decimalPart = significant.substr(integerDigits);
+    std::size_t integerZeros = pattern->minIntegerDigits > integerPart.size()
+                                   ? pattern->minIntegerDigits - integerPart.size()
+                                   : 0;
     // A pattern of '#' places alone would show nothing for a zero.
-    if (integerPart.empty() && decimalPart.empty())
-        integerPart = "0";
+    if (integerPart.empty() && integerZeros == 0 && decimals == 0)
+        integerZeros = 1;
 
-    std::string text;
-    if (form.negative && !isZero)
-        text += '-';
-    text += pattern->grouped ? groupedInThrees(integerPart, locale.groupSeparator) : integerPart;
-    if (!decimalPart.empty()) {
-        text += locale.decimalSeparator;
-        text += decimalPart;
+    // Written through a pointer into a text of the final size: building it
+    // piece by piece was most of the cost of formatting.
+    const std::string_view group = pattern->grouped ? std::string_view(locale.groupSeparator)
+                                                    : std::string_view();
+    const std::string_view point = locale.decimalSeparator;
+    const std::size_t integerCount = integerZeros + integerPart.size();
+    const std::size_t separators = integerCount > 0 ? (integerCount - 1) / 3 : 0;
+    const bool minus = form.negative && !isZero;
+    std::string text((minus ? 1 : 0) + integerCount + separators * group.size() +
+                         (decimals > 0 ? point.size() + decimals : 0),
+                     '0');
+    char *out = text.data();
+    if (minus)
+        *out++ = '-';
+    for (std::size_t i = 0; i < integerCount; ++i) {
+        if (i > 0 && (integerCount - i) % 3 == 0)
+            out = std::copy(group.begin(), group.end(), out);
+        *out++ = i < integerZeros ? '0' : integerPart[i - integerZeros];
+    }
+    if (decimals > 0) {
+        out = std::copy(point.begin(), point.end(), out);
+        out += decimals - decimalPart.size(); // zeros already
+        std::copy(decimalPart.begin(), decimalPart.end(), out);
     }
     return text;
 }

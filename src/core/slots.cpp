@@ -43,19 +43,31 @@ int baseSlot(BaseMode mode)
     return mode == BaseMode::Dollar ? kDollarSlot : kEuroSlot;
 }
 
-RateTable designEuroRates()
+namespace {
+
+std::string localized(std::string_view pointDecimal, const NumberLocale &locale)
+{
+    std::string text(pointDecimal);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, locale.decimalSeparator);
+    return text;
+}
+
+} // namespace
+
+RateTable designEuroRates(const NumberLocale &locale)
 {
     RateTable rates;
     for (int s = 0; s < kSlotCount; ++s)
-        rates[s] = std::string(slotTable()[s].euroRate);
+        rates[s] = localized(slotTable()[s].euroRate, locale);
     return rates;
 }
 
-RateTable designDollarRates()
+RateTable designDollarRates(const NumberLocale &locale)
 {
     RateTable rates;
     for (int s = 0; s < kSlotCount; ++s)
-        rates[s] = std::string(slotTable()[s].dollarRate);
+        rates[s] = localized(slotTable()[s].dollarRate, locale);
     return rates;
 }
 

@@ -2,6 +2,8 @@
 // base mode that decides which rate table is in force.
 #pragma once
 
+#include "core/numbers.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -30,8 +32,10 @@ int baseSlot(BaseMode mode);
 // A rate table holds its 24 rates as the texts the user typed.
 using RateTable = std::array<std::string, kSlotCount>;
 
-RateTable designEuroRates();
-RateTable designDollarRates();
+// The design rates are written with a point; these give them with the
+// locale's decimal separator, as its users read and type them.
+RateTable designEuroRates(const NumberLocale &locale = {});
+RateTable designDollarRates(const NumberLocale &locale = {});
 
 // The read-only entry of each table: its own base currency.
 bool isFixedRate(BaseMode table, int slot);

@@ -2,6 +2,13 @@
 
 #include "settings/settingskeys.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <utility>
+
 namespace coinwise {
 
 namespace {
@@ -9,6 +16,16 @@ namespace {
 QString fullKey(const QString &section, const QString &key)
 {
     return section + QLatin1Char('/') + key;
+}
+
+// Which file is at the path now: Qt writes settings by putting a new file
+// in the old one's place, so a change shows that a write went through.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return std::pair{info.st_dev, info.st_ino};
 }
 
 } // namespace
@@ -45,9 +62,17 @@ bool QSettingsStore::write(const QString &section, const QString &key, const QSt
     const auto settings = open();
     if (!settings->isWritable())
         return false;
+    const auto before = fileIdentity(settings->fileName());
     settings->setValue(fullKey(section, key), value);
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    if (settings->status() != QSettings::FormatError)
+        return settings->status() == QSettings::NoError;
+    // Bytes Qt cannot parse (a byte order mark, NUL or control bytes) set
+    // FormatError, which then hides whether the write worked; reading back
+    // cannot tell either, as Qt keeps unsaved values for every QSettings of
+    // the process. A new file in the old one's place can.
+    const auto after = fileIdentity(settings->fileName());
+    return after && after != before;
 }
 
 QString QSettingsStore::location() const

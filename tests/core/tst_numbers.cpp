@@ -253,6 +253,11 @@ void TestNumbers::toText_data()
                                     << QByteArray("1.23456789012346E+15");
     QTest::newRow("rounding lifts into exponent")
         << 999999999999999.9 << english << QByteArray("1E+15");
+    // Exact halfway cases round to even, as the standard library does.
+    QTest::newRow("exact tie rounds down to even")
+        << 1000000000000005.0 << english << QByteArray("1E+15");
+    QTest::newRow("exact tie rounds up to even")
+        << 1000000000000015.0 << english << QByteArray("1.00000000000002E+15");
     QTest::newRow("exponent with decimals") << 1.5e16 << english << QByteArray("1.5E+16");
     QTest::newRow("three-digit exponent") << 1e100 << english << QByteArray("1E+100");
     QTest::newRow("negative tiny") << -1.5e-7 << english << QByteArray("-1.5E-07");

@@ -2,6 +2,8 @@
 
 #include "buildinfo.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTextBrowser>
@@ -50,9 +52,18 @@ void HelpViewer::showContents(const QString &helpFile)
     m_browser->scrollToAnchor(kContentsTopic);
 }
 
+QString resolveHelpFile(const QString &setting, const QString &programFolder)
+{
+    // A relative setting names a file beside the program, so the build tree,
+    // an install and an unpacked package all find their own help file.
+    if (setting.isEmpty())
+        return setting;
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(setting));
+}
+
 QString configuredHelpFile()
 {
-    return QString::fromUtf8(kHelpFile);
+    return resolveHelpFile(QString::fromUtf8(kHelpFile), QCoreApplication::applicationDirPath());
 }
 
 void showHelpContents(QWidget *mainWindow, const QString &helpFile)

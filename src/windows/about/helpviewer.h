@@ -24,7 +24,11 @@ private:
     QTextBrowser *m_browser = nullptr;
 };
 
-// The help file fixed at build time; empty when the build has none.
+// The help-file setting made a path: a relative one is taken from the
+// program's folder; an empty one stays empty (no help).
+QString resolveHelpFile(const QString &setting, const QString &programFolder);
+
+// The help file fixed at build time, resolved; empty when the build has none.
 QString configuredHelpFile();
 
 // The Help command: with no help file, says so in a message box titled with

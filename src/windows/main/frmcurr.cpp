@@ -1,7 +1,6 @@
 #include "windows/main/frmcurr.h"
 
 #include "core/displayformat.h"
-#include "buildinfo.h"
 #include "settings/settingsstore.h"
 #include "widgets/flip/flipicon.h"
 #include "windows/about/frmabout.h"
@@ -82,6 +81,35 @@ QRect boxRect(int slot)
     return twipsRect(1530 + 3060 * column, 900 + 630 * row - kFrameTop, 1545, 375);
 }
 
+// On Linux a line edit claims Ctrl+E, Ctrl+U and the like for its own
+// editing; in this window the menu's shortcuts come first, in any box.
+class MenuShortcutsFirst : public QObject
+{
+public:
+    MenuShortcutsFirst(const QMenuBar *menus, QObject *parent)
+        : QObject(parent)
+        , m_menus(menus)
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : m_menus->findChildren<QAction *>()) {
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QMenuBar *m_menus;
+};
+
 } // namespace
 
 frmCurr::frmCurr(SettingsStore &store, const NumberLocale &locale, const QString &soundFile,
@@ -109,6 +137,9 @@ frmCurr::frmCurr(SettingsStore &store, const NumberLocale &locale, const QString
     createSlots(client);
     createReadOut(client);
     setTabOrder();
+    auto *shortcutsFirst = new MenuShortcutsFirst(menuBar(), this);
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(shortcutsFirst);
     m_about = new frmAbout(this);
     restoreSettings();
     setFixedSize(pixels(kClientWidth), fullHeight());
@@ -210,6 +241,10 @@ void frmCurr::createSlots(QWidget *client)
     m_frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_frame->setGeometry(twipsRect(0, kFrameTop, 9285, 5280));
 
+    // A design rate such as "8.802" would read as 8802 where the point groups
+    // thousands, so the boxes start with the locale's own decimal separator.
+    const RateTable euroRates = designEuroRates(m_locale);
+    const RateTable dollarRates = designDollarRates(m_locale);
     for (int s = 0; s < kSlotCount; ++s) {
         const SlotDefinition &slot = slotTable()[s];
 
@@ -229,13 +264,13 @@ void frmCurr::createSlots(QWidget *client)
         result->installEventFilter(this);
         m_results[s] = result;
 
-        auto *euroRate = new QLineEdit(fromCore(slot.euroRate), m_frame);
+        auto *euroRate = new QLineEdit(fromCore(euroRates[s]), m_frame);
         euroRate->setObjectName(indexedName("Text3", s));
         euroRate->setGeometry(boxRect(s));
         euroRate->hide();
         m_euroRates[s] = euroRate;
 
-        auto *dollarRate = new QLineEdit(fromCore(slot.dollarRate), m_frame);
+        auto *dollarRate = new QLineEdit(fromCore(dollarRates[s]), m_frame);
         dollarRate->setObjectName(indexedName("Text6", s));
         dollarRate->setGeometry(boxRect(s));
         dollarRate->hide();
@@ -328,9 +363,13 @@ void frmCurr::restoreSettings()
         }
     }
 
+    // A name is cut to the longest one the rename prompt takes (a line
+    // edit's 32767 characters): a huge stored text would otherwise stall
+    // every click and tooltip for seconds.
+    constexpr int kLongestName = 32767;
     for (int s = 0; s < kSlotCount; ++s) {
         const settings::Key key = settings::nameKey(s);
-        setCaption(s, m_store.read(key.section, key.name, m_buttons[s]->text()));
+        setCaption(s, m_store.read(key.section, key.name, m_buttons[s]->text()).left(kLongestName));
     }
 }
 
@@ -450,6 +489,7 @@ void frmCurr::showReadOut(const QLineEdit *source)
     m_readOut->setText(source->text());
     const auto slot = std::find(m_results.cbegin(), m_results.cend(), source) - m_results.cbegin();
     m_readOutPicture->setPixmap(m_buttons[slot]->picture());
+    m_readOutPicture->setAccessibleName(m_buttons[slot]->accessibleName());
 }
 
 void frmCurr::hideReadOut()
@@ -653,7 +693,7 @@ void frmCurr::showAbout()
 
 void frmCurr::showHelp()
 {
-    showHelpContents(this, QString::fromUtf8(kHelpFile));
+    showHelpContents(this, configuredHelpFile());
 }
 
 void frmCurr::save(const settings::Key &key, const QString &value)

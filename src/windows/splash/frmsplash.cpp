@@ -84,6 +84,7 @@ frmSplash::frmSplash(std::function<void()> openMainWindow, QWidget *parent)
     m_openTimer = new QTimer(this);
     m_openTimer->setObjectName(QStringLiteral("Timer1"));
     m_openTimer->setInterval(kOpenDelay);
+    m_openTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5 % early
     m_openTimer->setSingleShot(true);
     connect(m_openTimer, &QTimer::timeout, this, &frmSplash::openMainWindow);
 

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void unreadableFileIsReportedInViewer();
     void helpFileCovers_data();
     void helpFileCovers();
+    void helpSettingIsTakenFromProgramFolder_data();
+    void helpSettingIsTakenFromProgramFolder();
 
 private:
     HelpViewer *viewer() const
@@ -197,6 +199,26 @@ void TestHelpViewer::helpFileCovers()
     showHelpContents(m_mainWindow.get(), kHelpFile);
 
     QVERIFY(shownText(viewer()).contains(text));
+}
+
+void TestHelpViewer::helpSettingIsTakenFromProgramFolder_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("resolved");
+
+    QTest::newRow("empty: no help") << QString() << QString();
+    QTest::newRow("file name") << u"Coinwise.hlp"_s << u"/opt/cw/lib/Coinwise.hlp"_s;
+    QTest::newRow("relative path") << u"../share/Coinwise.hlp"_s << u"/opt/cw/share/Coinwise.hlp"_s;
+    QTest::newRow("absolute path") << u"/usr/share/help/Coinwise.hlp"_s
+                                   << u"/usr/share/help/Coinwise.hlp"_s;
+}
+
+void TestHelpViewer::helpSettingIsTakenFromProgramFolder()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, resolved);
+
+    QCOMPARE(resolveHelpFile(setting, u"/opt/cw/lib"_s), resolved);
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void precisionCommands();
     void failedWriteIsReportedOnce();
     void missingSoundIsSilent();
+    void commaDecimalLocale();
     void accessibleNames_data();
     void accessibleNames();
     void tabOrderFollowsTheGrid();
@@ -277,6 +278,27 @@ void TestFrmCurr::missingSoundIsSilent()
     text1->setText(QStringLiteral("100"));
     QTest::mouseClick(child<CurrencyButton>(window, QStringLiteral("Cmd1(1)")), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text2(23)"))->text(), QStringLiteral("7.27"));
+}
+
+void TestFrmCurr::commaDecimalLocale()
+{
+    // Where the point groups thousands, a design rate such as "8.802" must
+    // not read as 8802.
+    const NumberLocale german{",", "."};
+    frmCurr window(*m_store, german, QString());
+    const Controls germanUi{window};
+    QCOMPARE(germanUi.euroRate(4)->text(), u"8,802"_s);
+    QCOMPARE(germanUi.dollarRate(23)->text(), u"0,923787529"_s);
+
+    germanUi.amount()->setText(u"100"_s);
+    germanUi.button(24)->click();
+    QCOMPARE(germanUi.result(4)->text(), u"880,20"_s);
+    QCOMPARE(germanUi.result(13)->text(), u"193.627,00"_s);
+
+    germanUi.amount()->setText(u"1.000,5"_s);
+    germanUi.button(1)->click();
+    QCOMPARE(germanUi.result(0)->text(), u"1.000,50"_s);
+    QCOMPARE(germanUi.result(23)->text(), u"72,71"_s);
 }
 
 void TestFrmCurr::accessibleNames_data()

@@ -150,6 +150,8 @@ void TestReadOut::readOut()
         if (step.pictureSlot >= 0) {
             QCOMPARE(readOutPicture()->pixmap().toImage(),
                      ui().button(step.pictureSlot + 1)->picture().toImage());
+            QCOMPARE(readOutPicture()->accessibleName(),
+                     ui().button(step.pictureSlot + 1)->accessibleName());
         }
     }
 }

@@ -1,0 +1,137 @@
+#!/usr/bin/python3
+"""The Debian package and the install layout: builds the .deb with CPack,
+checks its control data and files, installs the build into a scratch prefix,
+then starts the unpacked program to see that it finds its own files."""
+
+import argparse
+import filecmp
+import glob
+import os
+import shutil
+import struct
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import xsession as xs  # noqa: E402
+from coinwise_app import Coinwise, check, run_steps, same  # noqa: E402
+
+ICON_SIZES = [16, 48, 64, 128, 256]
+QT_RUNTIME = ["libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6",
+              "qt6-qpa-plugins"]
+
+
+def expected_layout(app_id):
+    """Every file of an install, relative to the prefix."""
+    files = {"bin/coinwise", "lib/coinwise/coinwise", "lib/coinwise/sound.wav",
+             "lib/coinwise/Coinwise.hlp", f"share/applications/{app_id}.desktop",
+             f"share/metainfo/{app_id}.metainfo.xml"}
+    files.update(f"share/icons/hicolor/{n}x{n}/apps/{app_id}.png" for n in ICON_SIZES)
+    return files
+
+
+def files_under(root):
+    found = set()
+    for folder, _, names in os.walk(root):
+        found.update(os.path.relpath(os.path.join(folder, n), root) for n in names)
+    return found
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        header = f.read(24)
+    check(header.startswith(b"\x89PNG"), f"{path} is a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def check_layout(prefix, args, what):
+    same(files_under(prefix), expected_layout(args.app_id), f"files of {what}")
+    same(os.readlink(os.path.join(prefix, "bin/coinwise")), "../lib/coinwise/coinwise",
+         f"{what}: bin/coinwise")
+    check(os.access(os.path.join(prefix, "lib/coinwise/coinwise"), os.X_OK),
+          f"{what}: the program is executable")
+    for installed, source in [("lib/coinwise/sound.wav", "resources/sound.wav"),
+                              ("lib/coinwise/Coinwise.hlp", "resources/help/Coinwise.hlp")]:
+        check(filecmp.cmp(os.path.join(prefix, installed), os.path.join(args.source, source),
+                          shallow=False), f"{what}: {installed} is {source}")
+    for n in ICON_SIZES:
+        icon = os.path.join(prefix, f"share/icons/hicolor/{n}x{n}/apps/{args.app_id}.png")
+        same(png_size(icon), (n, n), f"{what}: size of the {n}x{n} icon")
+
+
+def build_package(args):
+    out = os.path.join(args.scratch, "cpack")
+    subprocess.run([args.cpack, "-G", "DEB", "--config",
+                    os.path.join(args.build, "CPackConfig.cmake"), "-B", out],
+                   check=True, timeout=600, stdout=subprocess.DEVNULL)
+    packages = glob.glob(os.path.join(out, "*.deb"))
+    same(len(packages), 1, "packages built")
+    return packages[0]
+
+
+def check_control(deb, args):
+    def field(name):
+        return subprocess.run(["dpkg-deb", "-f", deb, name], check=True, timeout=60,
+                              capture_output=True, text=True).stdout.strip()
+
+    same(field("Package"), "coinwise", "package name")
+    same(field("Version"), args.version, "package version")
+    depends = {alternative.split()[0] for entry in field("Depends").split(",")
+               for alternative in entry.split("|")}
+    for package in QT_RUNTIME:
+        check(package in depends, f"Depends names {package}: {sorted(depends)}")
+
+
+def unpacked_program_finds_its_files(c):
+    """Run through its link in bin/, the program finds the files beside itself."""
+    c.ready()
+    prefix = os.path.dirname(os.path.dirname(c.program))
+    same(os.path.realpath(f"/proc/{c.proc.pid}/exe"),
+         os.path.realpath(os.path.join(prefix, "lib/coinwise/coinwise")), "the running program")
+    _, page = c.open_help()
+    check(page.startswith("Coinwise Help\nCoinwise converts"), f"help page: {page[:120]!r}")
+    c.close_help()
+    streams = c.session.playback_streams_opened()
+    c.focus_main()
+    xs.click(c.button("Euro"))
+    xs.wait_for("a playback stream for the click sound",
+                lambda: c.session.playback_streams_opened() > streams, 10)
+    c.use_menu("File", "Exit")
+    same(c.wait_exit(), 0, "exit code")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True, help="the build tree")
+    parser.add_argument("--source", required=True, help="the source tree")
+    parser.add_argument("--scratch", required=True, help="a folder for the package and logs")
+    parser.add_argument("--cmake", required=True)
+    parser.add_argument("--cpack", required=True)
+    parser.add_argument("--app-id", required=True)
+    parser.add_argument("--version", required=True)
+    args = parser.parse_args()
+    shutil.rmtree(args.scratch, ignore_errors=True)
+    os.makedirs(args.scratch)
+
+    prefix = os.path.join(args.scratch, "prefix")
+    subprocess.run([args.cmake, "--install", args.build, "--prefix", prefix], check=True,
+                   timeout=600, stdout=subprocess.DEVNULL)
+    check_layout(prefix, args, "cmake --install")
+
+    deb = build_package(args)
+    check_control(deb, args)
+    root = os.path.join(args.scratch, "unpacked")
+    subprocess.run(["dpkg-deb", "-x", deb, root], check=True, timeout=60)
+    check_layout(os.path.join(root, "usr"), args, "the package")
+
+    with xs.Session(os.path.join(args.scratch, "logs"), audio=True) as session:
+        program = os.path.join(root, "usr/bin/coinwise")
+        if not run_steps(Coinwise(session, program, args.scratch),
+                         [unpacked_program_finds_its_files], args.scratch):
+            return 1
+    print(f"{os.path.basename(deb)} passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
