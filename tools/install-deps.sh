@@ -30,25 +30,38 @@ desktop-file-utils
 appstream
 dpkg-dev
 clang
-libclang-rt-14-dev
 libxcb1-dev
 "
 
-missing=""
-for pkg in $PACKAGES; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    case "$status" in
-        "install ok installed") ;;
-        *) missing="$missing $pkg" ;;
-    esac
-done
-
-[ -z "$missing" ] && exit 0
-
-echo "Installing:$missing"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
+updated=""
+
+# Installs those of the given packages that are not installed yet.
+install_missing() {
+    missing=""
+    for pkg in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+        case "$status" in
+            "install ok installed") ;;
+            *) missing="$missing $pkg" ;;
+        esac
+    done
+    [ -z "$missing" ] && return 0
+
+    echo "Installing:$missing"
+    if [ -z "$updated" ]; then
+        $SUDO apt-get update -qq
+        updated=yes
+    fi
+    # shellcheck disable=SC2086
+    $SUDO apt-get install -y -qq --no-install-recommends $missing </dev/null
+}
+
 # shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing </dev/null
+install_missing $PACKAGES
+
+# The fuzzers need the sanitizer runtime of the distribution's own clang,
+# whose package name carries clang's major version.
+install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"

@@ -707,7 +707,7 @@ void frmCurr::save(const settings::Key &key, const QString &value)
     m_saveFailureReported = true;
     QMessageBox box(QMessageBox::Information, settings::kApplication,
                     tr("Coinwise could not save this change to its settings file\n%1\n\n"
-                       "The change applies now, but it will not be kept after the program ends.")
+                       "The change applies until the program ends, but it may be lost after that.")
                         .arg(m_store.location()),
                     QMessageBox::Ok, this);
     box.exec();
