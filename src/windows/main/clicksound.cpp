@@ -7,7 +7,6 @@ namespace coinwise {
 
 ClickSound::ClickSound(const QString &wavFile, QObject *parent)
     : QObject(parent)
-    , m_file(wavFile)
 {
     if (!QFileInfo(wavFile).isFile())
         return;

@@ -16,10 +16,8 @@ public:
     explicit ClickSound(const QString &wavFile, QObject *parent = nullptr);
 
     void play();
-    QString file() const { return m_file; }
 
 private:
-    QString m_file;
     QSoundEffect *m_effect = nullptr; // null when there is no file to play
 };
 

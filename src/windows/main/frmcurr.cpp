@@ -333,33 +333,24 @@ void frmCurr::setTabOrder()
 
 void frmCurr::restoreSettings()
 {
-    m_baseMode = baseModeFromText(toCore(m_store.read(settings::baseModeKey().section,
-                                                      settings::baseModeKey().name,
-                                                      fromCore(baseModeText(BaseMode::Euro)))));
+    m_baseMode = baseModeFromText(
+        toCore(load(settings::baseModeKey(), fromCore(baseModeText(BaseMode::Euro)))));
     m_switchAction->setChecked(m_baseMode == BaseMode::Dollar);
     if (m_baseMode == BaseMode::Dollar)
         m_flipIcon->setFront(m_buttons[kDollarSlot]->picture());
 
     // An unexpected stored format is used as it is, leaving the marks alone.
-    const settings::Key formatKey = settings::displayFormatKey();
-    m_displayFormat = toCore(m_store.read(formatKey.section, formatKey.name,
-                                          fromCore(kTwoDecimalsPattern)));
-    for (auto [pattern, action] : {std::pair{kTwoDecimalsPattern, m_twoDecimalsAction},
-                                   std::pair{kOneDecimalPattern, m_oneDecimalAction},
-                                   std::pair{kIntegersPattern, m_integersAction}}) {
-        if (m_displayFormat == pattern) {
-            m_integersAction->setChecked(action == m_integersAction);
-            m_oneDecimalAction->setChecked(action == m_oneDecimalAction);
-            m_twoDecimalsAction->setChecked(action == m_twoDecimalsAction);
-        }
+    m_displayFormat = toCore(load(settings::displayFormatKey(), fromCore(kTwoDecimalsPattern)));
+    for (std::string_view pattern : {kIntegersPattern, kOneDecimalPattern, kTwoDecimalsPattern}) {
+        if (m_displayFormat == pattern)
+            markDisplayFormat(pattern);
     }
 
     // Rates go into their boxes untested; a conversion tests them when used.
     for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
         for (int s = 0; s < settings::kStoredRateCount; ++s) {
             QLineEdit *box = rateBoxes(table)[s];
-            const settings::Key key = settings::rateKey(table, s);
-            box->setText(m_store.read(key.section, key.name, box->text()));
+            box->setText(load(settings::rateKey(table, s), box->text()));
         }
     }
 
@@ -367,10 +358,8 @@ void frmCurr::restoreSettings()
     // edit's 32767 characters): a huge stored text would otherwise stall
     // every click and tooltip for seconds.
     constexpr int kLongestName = 32767;
-    for (int s = 0; s < kSlotCount; ++s) {
-        const settings::Key key = settings::nameKey(s);
-        setCaption(s, m_store.read(key.section, key.name, m_buttons[s]->text()).left(kLongestName));
-    }
+    for (int s = 0; s < kSlotCount; ++s)
+        setCaption(s, load(settings::nameKey(s), m_buttons[s]->text()).left(kLongestName));
 }
 
 int frmCurr::fullHeight() const
@@ -378,20 +367,14 @@ int frmCurr::fullHeight() const
     return menuBar()->sizeHint().height() + pixels(kClientHeight);
 }
 
-void frmCurr::setContentHeight(int height)
-{
-    setFixedHeight(height);
-}
-
 void frmCurr::open()
 {
-    const int frameExtra = frameGeometry().height() - geometry().height();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect fullFrame(QPoint(), QSize(width(), fullHeight()));
         fullFrame.moveCenter(screen->availableGeometry().center());
         move(fullFrame.topLeft());
     }
-    setContentHeight(qMax(1, pixels(kCollapsedTwips) - frameExtra));
+    setFixedHeight(pixels(kCollapsedTwips));
     show();
 
     // Reads the height back rather than counting, since the window system
@@ -399,11 +382,11 @@ void frmCurr::open()
     // window refuse to grow.
     const QPointer<frmCurr> self(this);
     const int finalHeight = fullHeight();
-    const int maxSteps = (finalHeight + frameExtra) * kTwipsPerPixel / kRollStepTwips + 1;
+    const int maxSteps = finalHeight * kTwipsPerPixel / kRollStepTwips + 1;
     int heightTwips = kCollapsedTwips;
     for (int step = 0; step <= maxSteps; ++step) {
         heightTwips += kRollStepTwips;
-        setContentHeight(qMin(pixels(heightTwips) - frameExtra, finalHeight));
+        setFixedHeight(qMin(pixels(heightTwips), finalHeight));
 
         QEventLoop pause;
         QTimer::singleShot(kRollStepMs, Qt::PreciseTimer, &pause, &QEventLoop::quit);
@@ -414,7 +397,7 @@ void frmCurr::open()
         if (height() >= finalHeight)
             break;
     }
-    setContentHeight(finalHeight);
+    setFixedHeight(finalHeight);
 }
 
 void frmCurr::closeEvent(QCloseEvent *event)
@@ -561,9 +544,7 @@ void frmCurr::setDisplayFormat(std::string_view pattern)
 {
     m_displayFormat = pattern;
     save(settings::displayFormatKey(), fromCore(pattern));
-    m_integersAction->setChecked(pattern == kIntegersPattern);
-    m_oneDecimalAction->setChecked(pattern == kOneDecimalPattern);
-    m_twoDecimalsAction->setChecked(pattern == kTwoDecimalsPattern);
+    markDisplayFormat(pattern);
 }
 
 void frmCurr::enterEditMode()
@@ -694,6 +675,18 @@ void frmCurr::showAbout()
 void frmCurr::showHelp()
 {
     showHelpContents(this, configuredHelpFile());
+}
+
+void frmCurr::markDisplayFormat(std::string_view pattern)
+{
+    m_integersAction->setChecked(pattern == kIntegersPattern);
+    m_oneDecimalAction->setChecked(pattern == kOneDecimalPattern);
+    m_twoDecimalsAction->setChecked(pattern == kTwoDecimalsPattern);
+}
+
+QString frmCurr::load(const settings::Key &key, const QString &fallback) const
+{
+    return m_store.read(key.section, key.name, fallback);
 }
 
 void frmCurr::save(const settings::Key &key, const QString &value)

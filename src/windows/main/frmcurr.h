@@ -79,7 +79,8 @@ private:
     void onCurrencyClicked(const CurrencyButton *button);
     void onCurrencyRightPressed(const CurrencyButton *button);
     int fullHeight() const;
-    void setContentHeight(int height);
+    // Check marks on the precision item of the pattern, off on the others.
+    void markDisplayFormat(std::string_view pattern);
 
     const std::array<QLineEdit *, kSlotCount> &rateBoxes(BaseMode table) const;
     RateTable ratesInForce() const;
@@ -88,6 +89,7 @@ private:
     void showAbout();
     void showHelp();
 
+    QString load(const settings::Key &key, const QString &fallback) const;
     // Writes one setting; tells the user once when the store stops taking them.
     void save(const settings::Key &key, const QString &value);
 
