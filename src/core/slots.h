@@ -15,14 +15,25 @@ inline constexpr int kSlotCount = 24;
 inline constexpr int kDollarSlot = 22;
 inline constexpr int kEuroSlot = 23;
 
+// Legacy currencies were replaced by the Euro at a rate fixed by EU law;
+// floating ones are quoted against the Euro every working day. The US dollar
+// floats too, though it is the base of the dollar table; the Euro is the base.
+enum class CurrencyKind { Legacy, Floating, Base };
+
 struct SlotDefinition {
     std::string_view caption;
+    std::string_view isoCode;   // ISO 4217
     std::string_view pictureId; // ISO country code, or "eu" for the Euro
-    std::string_view euroRate;  // units per one Euro
-    std::string_view dollarRate; // units per one US dollar
+    CurrencyKind kind;
+    std::string_view irrevocableRate; // legacy only: units per Euro, as fixed by law
+    std::string_view euroRate;   // design rate: units per one Euro
+    std::string_view dollarRate; // design rate: units per one US dollar
 };
 
 const std::array<SlotDefinition, kSlotCount> &slotTable();
+
+// The slot of an ISO 4217 code (upper case), if one of the 24 carries it.
+std::optional<int> slotOfIsoCode(std::string_view isoCode);
 
 enum class BaseMode { Euro, Dollar };
 
