@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     store = std::make_unique<coinwise::MemorySettingsStore>();
-    window = std::make_unique<coinwise::frmCurr>(*store, coinwise::NumberLocale{".", ","},
+    window = std::make_unique<coinwise::frmCurr>(*store, QLocale(QLocale::English, QLocale::UnitedStates),
                                                  QStringLiteral("/nonexistent/sound.wav"));
     window->show();
     QApplication::processEvents();

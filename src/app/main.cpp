@@ -1,7 +1,7 @@
 #include "buildinfo.h"
 #include "settings/settingsstore.h"
+#include "windows/look.h"
 #include "windows/main/frmcurr.h"
-#include "windows/main/numberlocale_qt.h"
 #include "windows/splash/frmsplash.h"
 
 #include <QApplication>
@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(coinwise::settings::kApplication);
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(coinwise::kAppId));
+    coinwise::look::setApplicationIcon();
 
     coinwise::QSettingsStore store;
     std::unique_ptr<coinwise::frmCurr> mainWindow;
@@ -24,9 +25,9 @@ int main(int argc, char *argv[])
     coinwise::frmSplash splash([&] {
         const QString soundFile = QDir(QCoreApplication::applicationDirPath())
                                       .filePath(QStringLiteral("sound.wav"));
-        mainWindow = std::make_unique<coinwise::frmCurr>(
-            store, coinwise::numberLocaleFrom(QLocale::system()), soundFile);
+        mainWindow = std::make_unique<coinwise::frmCurr>(store, QLocale::system(), soundFile);
         mainWindow->setSplash(&splash);
+        QObject::connect(mainWindow.get(), &coinwise::frmCurr::opened, &splash, &QWidget::close);
         mainWindow->open();
     });
     splash.show();

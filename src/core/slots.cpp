@@ -85,20 +85,6 @@ bool isFixedRate(BaseMode table, int slot)
     return slot == baseSlot(table);
 }
 
-std::string tagOfSlot(int slot)
-{
-    return std::to_string(slot + 1);
-}
-
-std::optional<int> slotFromTag(std::string_view tag)
-{
-    for (int s = 0; s < kSlotCount; ++s) {
-        if (tag == tagOfSlot(s))
-            return s;
-    }
-    return std::nullopt;
-}
-
 std::string sourceLabel(int slot, std::string_view caption)
 {
     return slot == kEuroSlot ? std::string("Euro") : std::string(caption);

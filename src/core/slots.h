@@ -51,13 +51,6 @@ RateTable designDollarRates(const NumberLocale &locale = {});
 // The read-only entry of each table: its own base currency.
 bool isFixedRate(BaseMode table, int slot);
 
-// A button's Tag is the decimal text of its slot plus one.
-std::string tagOfSlot(int slot);
-
-// Finds the slot a Tag selects by comparing it as text with "1".."24";
-// any other text, such as "01", selects nothing.
-std::optional<int> slotFromTag(std::string_view tag);
-
 // What the prompt label shows after a conversion from the slot: the button's
 // caption, except for the Euro, which is always called "Euro".
 std::string sourceLabel(int slot, std::string_view caption);

@@ -22,6 +22,11 @@ Key rateKey(BaseMode table, int slot)
     return {QStringLiteral("Values"), QStringLiteral("%1(%2)").arg(rateBoxName(table)).arg(slot)};
 }
 
+Key ratesLocaleKey(BaseMode table)
+{
+    return {QStringLiteral("Values"), rateBoxName(table) + QStringLiteral("Locale")};
+}
+
 Key nameKey(int slot)
 {
     return {QStringLiteral("Currency"), QStringLiteral("Name%1").arg(slot + 1)};

@@ -21,9 +21,13 @@ Key baseModeKey();
 Key displayFormatKey();
 
 // "Values"/"Text3(s)" for the Euro-base table, "Values"/"Text6(s)" for the
-// dollar-base table. Only slots 0..22 are stored.
+// dollar-base table: slots 0..22 of the Euro table, 0..23 of the dollar table.
 Key rateKey(BaseMode table, int slot);
-inline constexpr int kStoredRateCount = 23;
+
+// "Values"/"Text3Locale" and "Values"/"Text6Locale": the name of the locale
+// (QLocale::name()) in which the table's rates were typed. Without it the
+// texts are read as they stand.
+Key ratesLocaleKey(BaseMode table);
 
 // "Currency"/"Name<slot+1>".
 Key nameKey(int slot);

@@ -3,6 +3,7 @@
 #include "settings/settingskeys.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -57,13 +58,14 @@ QString QSettingsStore::read(const QString &section, const QString &key,
     return value.toString();
 }
 
-bool QSettingsStore::write(const QString &section, const QString &key, const QString &value)
+bool QSettingsStore::write(const QList<SettingsEntry> &entries)
 {
     const auto settings = open();
     if (!settings->isWritable())
         return false;
     const auto before = fileIdentity(settings->fileName());
-    settings->setValue(fullKey(section, key), value);
+    for (const SettingsEntry &entry : entries)
+        settings->setValue(fullKey(entry.section, entry.key), entry.value);
     settings->sync();
     if (settings->status() != QSettings::FormatError)
         return settings->status() == QSettings::NoError;
@@ -80,18 +82,31 @@ QString QSettingsStore::location() const
     return open()->fileName();
 }
 
+std::optional<QString> QSettingsStore::readProblem() const
+{
+    const QFileInfo file(location());
+    if (!file.exists())
+        return std::nullopt; // a first start
+    if (file.isDir())
+        return QStringLiteral("a folder is in the settings file's place");
+    if (!file.isReadable())
+        return QStringLiteral("the settings file cannot be read");
+    return std::nullopt;
+}
+
 QString MemorySettingsStore::read(const QString &section, const QString &key,
                                   const QString &defaultValue) const
 {
     return m_values.value(fullKey(section, key), defaultValue);
 }
 
-bool MemorySettingsStore::write(const QString &section, const QString &key, const QString &value)
+bool MemorySettingsStore::write(const QList<SettingsEntry> &entries)
 {
     ++m_writeCount;
     if (!m_writable)
         return false;
-    m_values.insert(fullKey(section, key), value);
+    for (const SettingsEntry &entry : entries)
+        m_values.insert(fullKey(entry.section, entry.key), entry.value);
     return true;
 }
 

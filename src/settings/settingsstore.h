@@ -4,10 +4,20 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSettings>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 namespace coinwise {
+
+struct SettingsEntry {
+    QString section;
+    QString key;
+    QString value;
+};
 
 class SettingsStore
 {
@@ -18,12 +28,20 @@ public:
     virtual QString read(const QString &section, const QString &key,
                          const QString &defaultValue) const = 0;
 
-    // Creates or replaces the value and makes it durable. Returns false when
-    // it could not be stored.
-    virtual bool write(const QString &section, const QString &key, const QString &value) = 0;
+    // Creates or replaces the values and makes them durable in one save.
+    // Returns false when they could not be stored.
+    virtual bool write(const QList<SettingsEntry> &entries) = 0;
+    bool write(const QString &section, const QString &key, const QString &value)
+    {
+        return write({{section, key, value}});
+    }
 
     // Where the values live, as the user should be told when a write fails.
     virtual QString location() const = 0;
+
+    // Why the store cannot be read, when it exists but is out of reach
+    // (its permissions, a folder in its place).
+    virtual std::optional<QString> readProblem() const { return std::nullopt; }
 };
 
 // The platform's own store: the registry on Windows, a .conf file under the
@@ -37,8 +55,10 @@ public:
 
     QString read(const QString &section, const QString &key,
                  const QString &defaultValue) const override;
-    bool write(const QString &section, const QString &key, const QString &value) override;
+    using SettingsStore::write;
+    bool write(const QList<SettingsEntry> &entries) override;
     QString location() const override;
+    std::optional<QString> readProblem() const override;
 
 private:
     // A fresh QSettings per call: its status only ever records the first error,
@@ -53,12 +73,14 @@ class MemorySettingsStore final : public SettingsStore
 public:
     QString read(const QString &section, const QString &key,
                  const QString &defaultValue) const override;
-    bool write(const QString &section, const QString &key, const QString &value) override;
+    using SettingsStore::write;
+    bool write(const QList<SettingsEntry> &entries) override;
     QString location() const override;
 
     // Makes every later write fail, as a full disk or read-only file would.
     void setWritable(bool writable) { m_writable = writable; }
     bool contains(const QString &section, const QString &key) const;
+    // Saves, not keys: one command's keys go out as one save.
     int writeCount() const { return m_writeCount; }
 
 private:

@@ -42,7 +42,6 @@ private Q_SLOTS:
     void rejectedAmountChangesNothing();
     void failedResultsAreEmptied_data();
     void failedResultsAreEmptied();
-    void tagsSelectSlots();
     void baseModeText_data();
     void baseModeText();
 };
@@ -185,16 +184,6 @@ void TestConversion::failedResultsAreEmptied()
     }
     for (const std::string &text : outcome.results)
         QVERIFY(text != "earlier");
-}
-
-void TestConversion::tagsSelectSlots()
-{
-    for (int s = 0; s < kSlotCount; ++s)
-        QCOMPARE(slotFromTag(tagOfSlot(s)), std::optional<int>(s));
-    QCOMPARE(tagOfSlot(0), std::string("1"));
-    QCOMPARE(tagOfSlot(23), std::string("24"));
-    for (const char *tag : {"01", "0", "25", "", " 1", "1 "})
-        QVERIFY2(!slotFromTag(tag), tag);
 }
 
 void TestConversion::baseModeText_data()

@@ -2,6 +2,7 @@
 
 #include "settings/settingskeys.h"
 #include "widgets/flip/flipicon.h"
+#include "windows/look.h"
 #include "windows/productinfo.h"
 #include "windows/twips.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -26,16 +26,6 @@ const QColor kRed(255, 0, 0);
 const QColor kGrey(128, 128, 128);
 const QColor kPink(255, 192, 192);
 
-QFont sansSerif(qreal pointSize, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 // The system colours the design names; Qt has no active-title-bar colour, and
 // Highlight is what the classic Windows scheme gives both.
 QColor systemColour(QPalette::ColorRole role)
@@ -50,9 +40,7 @@ QColor textColour(const QWidget *widget)
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
+    look::setColour(widget, QPalette::WindowText, colour);
 }
 
 QWidget *addBlock(QWidget *parent, const char *name, const QRect &place, const QColor &colour)
@@ -61,9 +49,7 @@ QWidget *addBlock(QWidget *parent, const char *name, const QRect &place, const Q
     block->setObjectName(QLatin1String(name));
     block->setGeometry(place);
     block->setAutoFillBackground(true);
-    QPalette palette = block->palette();
-    palette.setColor(QPalette::Window, colour);
-    block->setPalette(palette);
+    look::setColour(block, QPalette::Window, colour);
     return block;
 }
 
@@ -102,12 +88,9 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setModal(true);
-    setWindowIcon(QIcon(QStringLiteral(":/euro.png")));
-    setFont(sansSerif(8.25));
+    setFont(look::sansSerif(8.25));
     resize(pixels(kClientWidth), pixels(kClientHeight));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    look::setColour(this, QPalette::Window, look::kWhite);
     setAutoFillBackground(true);
 
     auto *icon = new QLabel(this);
@@ -117,7 +100,7 @@ frmAbout::frmAbout(QWidget *parent)
     icon->setPixmap(QPixmap(QStringLiteral(":/euro.png")));
 
     m_title = addLabel(this, "lblTitle", {}, twipsRect(1680, 240, 3885, 480), Qt::AlignLeft);
-    m_title->setFont(sansSerif(18));
+    m_title->setFont(look::sansSerif(18));
     setTextColour(m_title, systemColour(QPalette::Highlight));
 
     m_version = addLabel(this, "lblVersion", {}, twipsRect(585, 810, 1725, 225), Qt::AlignLeft);
@@ -138,7 +121,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     m_award = addLabel(this, "lblAward", tr("Made with care"), twipsRect(180, 1440, 2355, 300),
                        Qt::AlignRight);
-    m_award->setFont(sansSerif(12, true));
+    m_award->setFont(look::sansSerif(12, true));
 
     m_flip = new FlipIcon(QStringLiteral("Timer1"), QSize(279, 58), QSize(254, 58), this);
     m_flip->move(twipsRect(2655, 1215, 3810, 869).topLeft());
@@ -193,9 +176,7 @@ void frmAbout::load()
     setTextColour(m_badgeFrame, systemColour(QPalette::WindowText));
     m_band->show();
 
-    QRect place = frameGeometry();
-    place.moveCenter(screen()->availableGeometry().center());
-    move(place.topLeft());
+    look::centre(this);
 
     m_flip->start();
     m_blinkTimer->start();

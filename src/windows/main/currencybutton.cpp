@@ -1,5 +1,7 @@
 #include "windows/main/currencybutton.h"
 
+#include "windows/look.h"
+
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -13,18 +15,12 @@ constexpr qreal kSmallestCaptionPoints = 6;
 
 } // namespace
 
-CurrencyButton::CurrencyButton(const QString &tag, const QPixmap &picture, QWidget *parent)
+CurrencyButton::CurrencyButton(const QPixmap &picture, QWidget *parent)
     : QPushButton(parent)
-    , m_tag(tag)
     , m_picture(picture)
 {
-    setMouseTracking(true);
     setAutoDefault(false);
-    QFont captionFont = font();
-    captionFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    captionFont.setPointSizeF(kCaptionPoints);
-    setFont(captionFont);
+    setFont(look::sansSerif(kCaptionPoints));
 }
 
 void CurrencyButton::paintEvent(QPaintEvent *)
@@ -45,11 +41,7 @@ void CurrencyButton::paintEvent(QPaintEvent *)
 
     // A long name is drawn a little smaller rather than cut off.
     const int textWidth = width() - 4;
-    QFont captionFont = font();
-    while (QFontMetrics(captionFont).horizontalAdvance(text()) > textWidth
-           && captionFont.pointSizeF() > kSmallestCaptionPoints) {
-        captionFont.setPointSizeF(captionFont.pointSizeF() - 0.5);
-    }
+    const QFont captionFont = look::fitted(font(), text(), textWidth, kSmallestCaptionPoints);
     painter.setFont(captionFont);
     const int textHeight = QFontMetrics(captionFont).height();
     const QRect textRect(2 + shift, height() - textHeight - 1 + shift, textWidth, textHeight);
@@ -63,12 +55,6 @@ void CurrencyButton::mousePressEvent(QMouseEvent *event)
         return;
     }
     QPushButton::mousePressEvent(event);
-}
-
-void CurrencyButton::mouseMoveEvent(QMouseEvent *event)
-{
-    Q_EMIT pointerMoved();
-    QPushButton::mouseMoveEvent(event);
 }
 
 } // namespace coinwise

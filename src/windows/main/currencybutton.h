@@ -6,30 +6,25 @@
 
 namespace coinwise {
 
-// A currency button: its picture above its caption, and a Tag naming its slot.
-// It reports right presses and pointer movement, which rename the currency
-// and refresh the rate hints.
+// A currency button: its picture above its caption. It reports right
+// presses, which rename the currency.
 class CurrencyButton : public QPushButton
 {
     Q_OBJECT
 
 public:
-    CurrencyButton(const QString &tag, const QPixmap &picture, QWidget *parent = nullptr);
+    explicit CurrencyButton(const QPixmap &picture, QWidget *parent = nullptr);
 
-    QString tag() const { return m_tag; }
     QPixmap picture() const { return m_picture; }
 
 Q_SIGNALS:
     void rightPressed();
-    void pointerMoved();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    QString m_tag;
     QPixmap m_picture;
 };
 

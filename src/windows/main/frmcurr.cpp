@@ -1,40 +1,33 @@
 #include "windows/main/frmcurr.h"
 
-#include "core/displayformat.h"
-#include "settings/settingsstore.h"
+#include "settings/numberlocale_qt.h"
+#include "settings/settingskeys.h"
 #include "widgets/flip/flipicon.h"
 #include "windows/about/frmabout.h"
 #include "windows/about/helpviewer.h"
+#include "windows/look.h"
 #include "windows/main/clicksound.h"
 #include "windows/main/currencybutton.h"
-#include "windows/main/numberlocale_qt.h"
 #include "windows/twips.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
-#include <QGuiApplication>
 #include <QTimer>
-
-#include <algorithm>
+#include <QToolTip>
 
 namespace coinwise {
 
 namespace {
-
-const QColor kLightYellow(255, 255, 192);
-const QColor kLightGreen(192, 255, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
 
 constexpr int kClientWidth = 9300;
 constexpr int kClientHeight = 5865;
@@ -46,24 +39,14 @@ constexpr int kCollapsedTwips = 405;
 constexpr int kRollStepTwips = 100;
 constexpr int kRollStepMs = 8;
 
+// The prompt label's design font; a longer text is drawn smaller, down to
+// the size the currency buttons go down to.
+constexpr qreal kPromptPoints = 8.25;
+constexpr qreal kSmallestPromptPoints = 6;
+
 QString indexedName(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-QPixmap slotPicture(int slot)
-{
-    const std::string_view id = slotTable()[slot].pictureId;
-    if (id == "eu")
-        return QPixmap(QStringLiteral(":/euro.png"));
-    return QPixmap(QStringLiteral(":/flags/%1.png").arg(fromCore(id)));
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
 }
 
 // The slot grid: three columns of eight, in twips of the client area.
@@ -79,6 +62,21 @@ QRect boxRect(int slot)
     const int column = slot / 8;
     const int row = slot % 8;
     return twipsRect(1530 + 3060 * column, 900 + 630 * row - kFrameTop, 1545, 375);
+}
+
+const QColor &tableColour(BaseMode table)
+{
+    return table == BaseMode::Dollar ? look::kLightGreen : look::kLightYellow;
+}
+
+// Whatever the user typed is shown as plain text, never as markup.
+void showPlainToolTip(const QHelpEvent *event, const QString &text, QWidget *widget)
+{
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap),
+                           widget);
 }
 
 // On Linux a line edit claims Ctrl+E, Ctrl+U and the like for its own
@@ -112,18 +110,15 @@ private:
 
 } // namespace
 
-frmCurr::frmCurr(SettingsStore &store, const NumberLocale &locale, const QString &soundFile,
+frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &soundFile,
                  QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_store(store)
-    , m_locale(locale)
+    , m_preferences(store, locale)
+    , m_board(numberLocaleFrom(locale), m_preferences.load(designSettings(numberLocaleFrom(locale))))
     , m_sound(new ClickSound(soundFile, this))
-    , m_displayFormat(kTwoDecimalsPattern)
 {
     setObjectName(QStringLiteral("frmCurr"));
-    setWindowIcon(QIcon(QStringLiteral(":/euro.png")));
-
     setWindowTitle(settings::kApplication + tr(" Freeware Version"));
 
     // The client area may be squeezed while the window rolls open; its
@@ -141,7 +136,13 @@ frmCurr::frmCurr(SettingsStore &store, const NumberLocale &locale, const QString
     for (QLineEdit *box : findChildren<QLineEdit *>())
         box->installEventFilter(shortcutsFirst);
     m_about = new frmAbout(this);
-    restoreSettings();
+
+    m_rollTimer = new QTimer(this);
+    m_rollTimer->setInterval(kRollStepMs);
+    m_rollTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_rollTimer, &QTimer::timeout, this, &frmCurr::rollOpenStep);
+
+    renderAll();
     setFixedSize(pixels(kClientWidth), fullHeight());
 }
 
@@ -167,45 +168,55 @@ void frmCurr::createMenus()
     m_editAction = addItem(toolsMenu, "EditMenu", tr("&Edit Mode"), QKeySequence(tr("Ctrl+E")));
     m_normalAction = addItem(toolsMenu, "NormalMenu", tr("&Normal Mode"),
                              QKeySequence(tr("Ctrl+N")));
-    m_normalAction->setEnabled(false);
+    connect(m_editAction, &QAction::triggered, this, &frmCurr::enterEditMode);
+    connect(m_normalAction, &QAction::triggered, this, &frmCurr::leaveEditMode);
     toolsMenu->addSeparator()->setObjectName(QStringLiteral("sep1"));
-    m_integersAction = addItem(toolsMenu, "IntegerMenu", tr("&Integers Only"),
-                               QKeySequence(tr("Ctrl+I")));
-    m_oneDecimalAction = addItem(toolsMenu, "OneMenu", tr("&1 Decimal"), QKeySequence(Qt::Key_F11));
-    m_twoDecimalsAction = addItem(toolsMenu, "TwoMenu", tr("&2 Decimals"),
-                                  QKeySequence(Qt::Key_F12));
+
+    m_precisionGroup = new QActionGroup(this);
+    const struct {
+        const char *name;
+        QString caption;
+        QKeySequence shortcut;
+        Precision precision;
+    } precisionItems[] = {
+        {"IntegerMenu", tr("&Integers Only"), QKeySequence(tr("Ctrl+I")), Precision::Integers},
+        {"OneMenu", tr("&1 Decimal"), QKeySequence(Qt::Key_F11), Precision::OneDecimal},
+        {"TwoMenu", tr("&2 Decimals"), QKeySequence(Qt::Key_F12), Precision::TwoDecimals},
+    };
+    for (const auto &item : precisionItems) {
+        QAction *action = addItem(toolsMenu, item.name, item.caption, item.shortcut);
+        action->setCheckable(true);
+        m_precisionGroup->addAction(action);
+        m_precisionActions[static_cast<int>(item.precision)] = action;
+        connect(action, &QAction::triggered, this,
+                [this, precision = item.precision] { setPrecision(precision); });
+    }
+    // Until a precision is chosen or restored, two decimals carry the mark.
+    m_precisionActions[static_cast<int>(Precision::TwoDecimals)]->setChecked(true);
+
     toolsMenu->addSeparator()->setObjectName(QStringLiteral("sep2"));
     m_switchAction = addItem(toolsMenu, "MnuSwit", tr("Switch to &US Dollar Base"),
                              QKeySequence(tr("Ctrl+U")));
-
-    for (QAction *action : {m_integersAction, m_oneDecimalAction, m_twoDecimalsAction, m_switchAction})
-        action->setCheckable(true);
-    m_twoDecimalsAction->setChecked(true);
-
-    connect(m_integersAction, &QAction::triggered, this,
-            [this] { setDisplayFormat(kIntegersPattern); });
-    connect(m_oneDecimalAction, &QAction::triggered, this,
-            [this] { setDisplayFormat(kOneDecimalPattern); });
-    connect(m_twoDecimalsAction, &QAction::triggered, this,
-            [this] { setDisplayFormat(kTwoDecimalsPattern); });
+    m_switchAction->setCheckable(true);
     connect(m_switchAction, &QAction::triggered, this, &frmCurr::switchBaseMode);
-    connect(m_editAction, &QAction::triggered, this, &frmCurr::enterEditMode);
-    connect(m_normalAction, &QAction::triggered, this, &frmCurr::leaveEditMode);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuhelp"));
-    m_helpAction = addItem(helpMenu, "mnuh", tr("&Coinwise Help..."), QKeySequence(Qt::Key_F1));
-    m_aboutAction = addItem(helpMenu, "mnuabout", tr("&About Coinwise..."));
-    connect(m_helpAction, &QAction::triggered, this, &frmCurr::showHelp);
-    connect(m_aboutAction, &QAction::triggered, this, &frmCurr::showAbout);
+    QAction *helpAction = addItem(helpMenu, "mnuh", tr("&Coinwise Help..."),
+                                  QKeySequence(Qt::Key_F1));
+    QAction *aboutAction = addItem(helpMenu, "mnuabout", tr("&About Coinwise..."));
+    connect(helpAction, &QAction::triggered, this, &frmCurr::showHelp);
+    connect(aboutAction, &QAction::triggered, this, &frmCurr::showAbout);
 }
 
 void frmCurr::createTopStrip(QWidget *client)
 {
     m_prompt = new QLabel(client);
     m_prompt->setObjectName(QStringLiteral("Label1"));
+    m_prompt->setTextFormat(Qt::PlainText);
     m_prompt->setAlignment(Qt::AlignCenter);
     m_prompt->setGeometry(twipsRect(450, 225, 2535, 255));
+    m_prompt->setAccessibleDescription(tr("The currency of the last conversion"));
 
     m_amount = new QLineEdit(QStringLiteral("1"), client);
     m_amount->setObjectName(QStringLiteral("Text1"));
@@ -214,23 +225,18 @@ void frmCurr::createTopStrip(QWidget *client)
                             "Press and Hold {F9}"));
     m_amount->installEventFilter(this);
     m_amount->setAccessibleName(tr("Amount"));
-    m_prompt->setAccessibleDescription(tr("The currency of the last conversion"));
 
     auto *square = new QFrame(client);
     square->setObjectName(QStringLiteral("Shape1"));
     square->setGeometry(twipsRect(8190, 0, 570, 570));
     square->setFrameStyle(QFrame::Box | QFrame::Plain);
     square->setAutoFillBackground(true);
-    QPalette squarePalette = square->palette();
-    squarePalette.setColor(QPalette::Window, kWhite);
-    square->setPalette(squarePalette);
+    look::setColour(square, QPalette::Window, look::kWhite);
 
     // The coin turns between the base currency and the last source currency.
     const QSize iconSize = twipsRect(0, 0, 480, 480).size();
     m_flipIcon = new FlipIcon(QStringLiteral("Timer1"), iconSize, iconSize, client);
     m_flipIcon->move(twipsRect(8235, 45, 480, 480).topLeft());
-    m_flipIcon->setFront(QPixmap(QStringLiteral(":/euro.png")));
-    m_flipIcon->setBack(QPixmap(QStringLiteral(":/dollar.png")));
     m_flipIcon->start();
 }
 
@@ -241,53 +247,36 @@ void frmCurr::createSlots(QWidget *client)
     m_frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_frame->setGeometry(twipsRect(0, kFrameTop, 9285, 5280));
 
-    // A design rate such as "8.802" would read as 8802 where the point groups
-    // thousands, so the boxes start with the locale's own decimal separator.
-    const RateTable euroRates = designEuroRates(m_locale);
-    const RateTable dollarRates = designDollarRates(m_locale);
+    m_buttonGroup = new QButtonGroup(this);
+    connect(m_buttonGroup, &QButtonGroup::idClicked, this, &frmCurr::onCurrencyClicked);
     for (int s = 0; s < kSlotCount; ++s) {
-        const SlotDefinition &slot = slotTable()[s];
-
-        auto *button = new CurrencyButton(fromCore(tagOfSlot(s)), slotPicture(s), m_frame);
+        auto *button = new CurrencyButton(picture(s), m_frame);
         button->setObjectName(indexedName("Cmd1", s + 1));
         button->setGeometry(buttonRect(s));
-        connect(button, &QPushButton::clicked, this, [this, button] { onCurrencyClicked(button); });
-        connect(button, &CurrencyButton::rightPressed, this,
-                [this, button] { onCurrencyRightPressed(button); });
-        connect(button, &CurrencyButton::pointerMoved, this, &frmCurr::refreshRateHints);
+        button->installEventFilter(this);
+        m_buttonGroup->addButton(button, s);
+        connect(button, &CurrencyButton::rightPressed, this, [this, s] { renameCurrency(s); });
         m_buttons[s] = button;
 
         auto *result = new QLineEdit(m_frame);
         result->setObjectName(indexedName("Text2", s));
         result->setGeometry(boxRect(s));
-        result->setMouseTracking(true);
         result->installEventFilter(this);
+        connect(result, &QLineEdit::textEdited, this, [this, s](const QString &text) {
+            render(m_board.setResult(s, toCore(text)));
+        });
         m_results[s] = result;
 
-        auto *euroRate = new QLineEdit(fromCore(euroRates[s]), m_frame);
-        euroRate->setObjectName(indexedName("Text3", s));
-        euroRate->setGeometry(boxRect(s));
-        euroRate->hide();
-        m_euroRates[s] = euroRate;
-
-        auto *dollarRate = new QLineEdit(fromCore(dollarRates[s]), m_frame);
-        dollarRate->setObjectName(indexedName("Text6", s));
-        dollarRate->setGeometry(boxRect(s));
-        dollarRate->hide();
-        m_dollarRates[s] = dollarRate;
-        setCaption(s, fromCore(slot.caption));
-
-        if (isFixedRate(BaseMode::Euro, s)) {
-            euroRate->setReadOnly(true);
-            setBackground(euroRate, palette().color(QPalette::Window));
-        } else {
-            setBackground(euroRate, kLightYellow);
-        }
-        if (isFixedRate(BaseMode::Dollar, s)) {
-            dollarRate->setReadOnly(true);
-            setBackground(dollarRate, kWhite);
-        } else {
-            setBackground(dollarRate, kLightGreen);
+        for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+            auto *rate = new QLineEdit(m_frame);
+            rate->setObjectName(indexedName(table == BaseMode::Dollar ? "Text6" : "Text3", s));
+            rate->setGeometry(boxRect(s));
+            rate->setReadOnly(isFixedRate(table, s));
+            rate->hide();
+            connect(rate, &QLineEdit::textEdited, this, [this, table, s](const QString &text) {
+                render(m_board.setRate(table, s, toCore(text)));
+            });
+            (table == BaseMode::Dollar ? m_dollarRates : m_euroRates)[s] = rate;
         }
     }
 }
@@ -304,11 +293,7 @@ void frmCurr::createReadOut(QWidget *client)
     m_readOut->setFocusPolicy(Qt::NoFocus);
     m_readOut->setReadOnly(true);
     m_readOut->setAccessibleName(tr("Large read-out"));
-    QFont readOutFont = m_readOut->font();
-    readOutFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    readOutFont.setPointSize(24);
-    m_readOut->setFont(readOutFont);
+    m_readOut->setFont(look::sansSerif(24));
     m_readOut->hide();
 
     m_readOutPicture = new QLabel(client);
@@ -331,37 +316,6 @@ void frmCurr::setTabOrder()
     }
 }
 
-void frmCurr::restoreSettings()
-{
-    m_baseMode = baseModeFromText(
-        toCore(load(settings::baseModeKey(), fromCore(baseModeText(BaseMode::Euro)))));
-    m_switchAction->setChecked(m_baseMode == BaseMode::Dollar);
-    if (m_baseMode == BaseMode::Dollar)
-        m_flipIcon->setFront(m_buttons[kDollarSlot]->picture());
-
-    // An unexpected stored format is used as it is, leaving the marks alone.
-    m_displayFormat = toCore(load(settings::displayFormatKey(), fromCore(kTwoDecimalsPattern)));
-    for (std::string_view pattern : {kIntegersPattern, kOneDecimalPattern, kTwoDecimalsPattern}) {
-        if (m_displayFormat == pattern)
-            markDisplayFormat(pattern);
-    }
-
-    // Rates go into their boxes untested; a conversion tests them when used.
-    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
-        for (int s = 0; s < settings::kStoredRateCount; ++s) {
-            QLineEdit *box = rateBoxes(table)[s];
-            box->setText(load(settings::rateKey(table, s), box->text()));
-        }
-    }
-
-    // A name is cut to the longest one the rename prompt takes (a line
-    // edit's 32767 characters): a huge stored text would otherwise stall
-    // every click and tooltip for seconds.
-    constexpr int kLongestName = 32767;
-    for (int s = 0; s < kSlotCount; ++s)
-        setCaption(s, load(settings::nameKey(s), m_buttons[s]->text()).left(kLongestName));
-}
-
 int frmCurr::fullHeight() const
 {
     return menuBar()->sizeHint().height() + pixels(kClientHeight);
@@ -369,35 +323,48 @@ int frmCurr::fullHeight() const
 
 void frmCurr::open()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect fullFrame(QPoint(), QSize(width(), fullHeight()));
-        fullFrame.moveCenter(screen->availableGeometry().center());
+    QRect fullFrame(QPoint(), QSize(width(), fullHeight()));
+    setFixedHeight(pixels(kCollapsedTwips));
+    if (const QScreen *here = screen()) {
+        fullFrame.moveCenter(here->availableGeometry().center());
         move(fullFrame.topLeft());
     }
-    setFixedHeight(pixels(kCollapsedTwips));
-    show();
+    m_rollTwips = kCollapsedTwips;
+    QMainWindow::show();
+    m_rollTimer->start();
+}
 
-    // Reads the height back rather than counting, since the window system
-    // keeps it in whole pixels; the step bound ends the loop should the
-    // window refuse to grow.
-    const QPointer<frmCurr> self(this);
-    const int finalHeight = fullHeight();
-    const int maxSteps = finalHeight * kTwipsPerPixel / kRollStepTwips + 1;
-    int heightTwips = kCollapsedTwips;
-    for (int step = 0; step <= maxSteps; ++step) {
-        heightTwips += kRollStepTwips;
-        setFixedHeight(qMin(pixels(heightTwips), finalHeight));
-
-        QEventLoop pause;
-        QTimer::singleShot(kRollStepMs, Qt::PreciseTimer, &pause, &QEventLoop::quit);
-        pause.exec();
-        // Closed, or even destroyed, while rolling: there is nothing left to open.
-        if (!self || !isVisible())
-            return;
-        if (height() >= finalHeight)
-            break;
+void frmCurr::rollOpenStep()
+{
+    // Closed while rolling: there is nothing left to open.
+    if (!isVisible()) {
+        m_rollTimer->stop();
+        return;
     }
+    // The height is read back rather than counted, since the window system
+    // keeps it in whole pixels.
+    const int finalHeight = fullHeight();
+    m_rollTwips += kRollStepTwips;
+    setFixedHeight(qMin(pixels(m_rollTwips), finalHeight));
+    if (height() < finalHeight && pixels(m_rollTwips) < finalHeight)
+        return;
+    m_rollTimer->stop();
     setFixedHeight(finalHeight);
+    Q_EMIT opened();
+}
+
+void frmCurr::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownBefore)
+        return;
+    m_shownBefore = true;
+    // A store that cannot be read is told once, as soon as there is a
+    // window to tell it over; the saves that then fail stay quiet.
+    if (const auto problem = m_preferences.readProblem()) {
+        m_saveFailureReported = true;
+        QTimer::singleShot(0, this, [this, reason = *problem] { reportSaveFailure(reason); });
+    }
 }
 
 void frmCurr::closeEvent(QCloseEvent *event)
@@ -414,11 +381,27 @@ void frmCurr::closeEvent(QCloseEvent *event)
         box.exec();
         return;
     }
+    m_rollTimer->stop();
     event->accept();
 }
 
 bool frmCurr::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const int slot = m_buttonGroup->id(qobject_cast<QAbstractButton *>(watched));
+            slot >= 0) {
+            showPlainToolTip(help, rateHint(slot), m_buttons[slot]);
+            return true;
+        }
+        for (int s = 0; s < kSlotCount; ++s) {
+            if (watched == m_results[s]) {
+                showPlainToolTip(help, fromCore(m_board.result(s)), m_results[s]);
+                return true;
+            }
+        }
+    }
+
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (!box)
         return QMainWindow::eventFilter(watched, event);
@@ -432,10 +415,6 @@ bool frmCurr::eventFilter(QObject *watched, QEvent *event)
         // Auto-repeat sends releases while the key is still held.
         if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
             hideReadOut();
-        break;
-    case QEvent::MouseMove:
-        if (box != m_amount)
-            refreshResultTips();
         break;
     case QEvent::FocusIn:
         // A new amount replaces the old one, however the box was reached.
@@ -459,19 +438,30 @@ bool frmCurr::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+QString frmCurr::rateHint(int slot) const
+{
+    const QString prefix = baseMode() == BaseMode::Dollar ? tr("One US Dollar = ")
+                                                          : tr("One EURO = ");
+    return prefix + fromCore(m_board.ratesInForce()[slot]) + QLatin1Char(' ')
+           + fromCore(m_board.name(slot));
+}
+
 void frmCurr::showReadOut(const QLineEdit *source)
 {
     m_readOut->show();
     m_readOut->raise();
     if (source == m_amount) {
-        m_readOut->setText(source->text());
+        m_readOut->setText(m_amount->text());
         return;
     }
+    const auto found = std::find(m_results.cbegin(), m_results.cend(), source);
+    if (found == m_results.cend())
+        return;
+    const int slot = static_cast<int>(found - m_results.cbegin());
     m_readOutPicture->show();
     m_readOutPicture->raise();
-    m_readOut->setText(source->text());
-    const auto slot = std::find(m_results.cbegin(), m_results.cend(), source) - m_results.cbegin();
-    m_readOutPicture->setPixmap(m_buttons[slot]->picture());
+    m_readOut->setText(fromCore(m_board.result(slot)));
+    m_readOutPicture->setPixmap(picture(slot));
     m_readOutPicture->setAccessibleName(m_buttons[slot]->accessibleName());
 }
 
@@ -481,151 +471,215 @@ void frmCurr::hideReadOut()
     m_readOutPicture->hide();
 }
 
-void frmCurr::refreshResultTips()
-{
-    for (QLineEdit *box : m_results)
-        box->setToolTip(box->text());
-}
-
-void frmCurr::refreshRateHints()
-{
-    const QString prefix = m_baseMode == BaseMode::Dollar ? tr("One US Dollar = ")
-                                                          : tr("One EURO = ");
-    const auto &rates = rateBoxes(m_baseMode);
-    for (int s = 0; s < kSlotCount; ++s)
-        m_buttons[s]->setToolTip(prefix + rates[s]->text() + QLatin1Char(' ') + m_buttons[s]->text());
-}
-
 QString frmCurr::displayFormat() const
 {
-    return fromCore(m_displayFormat);
+    return fromCore(m_board.displayFormat().pattern());
 }
 
-void frmCurr::onCurrencyClicked(const CurrencyButton *button)
+void frmCurr::onCurrencyClicked(int slot)
 {
     m_sound->play();
-    if (const auto slot = slotFromTag(toCore(button->tag())))
-        convertFrom(*slot);
+    convertFrom(slot);
 }
 
 void frmCurr::convertFrom(int slot)
 {
-    ConversionInput input;
-    input.amount = toCore(m_amount->text());
-    input.mode = m_baseMode;
-    input.rates = ratesInForce();
-    input.displayFormat = m_displayFormat;
-    input.previousResults = resultTexts();
-
-    const ConversionOutcome outcome = convert(slot, input, m_locale);
-    if (!outcome.amountAccepted) {
-        m_amount->clear();
-        showPrompt(fromCore(kAmountPrompt), kRed);
-        return;
-    }
-    for (int k = 0; k < kSlotCount; ++k)
-        m_results[k]->setText(fromCore(outcome.results[k]));
-
-    const CurrencyButton *source = m_buttons[slot];
-    showPrompt(fromCore(sourceLabel(slot, toCore(source->text()))), kBlue);
-    m_flipIcon->setBack(source->picture());
+    render(m_board.convert(slot, toCore(m_amount->text())));
 }
 
 void frmCurr::switchBaseMode()
 {
-    m_baseMode = m_baseMode == BaseMode::Dollar ? BaseMode::Euro : BaseMode::Dollar;
-    m_switchAction->setChecked(m_baseMode == BaseMode::Dollar);
-    m_flipIcon->setFront(m_buttons[baseSlot(m_baseMode)]->picture());
-    save(settings::baseModeKey(), fromCore(baseModeText(m_baseMode)));
-    m_flipIcon->setBack(m_buttons[kDollarSlot]->picture());
+    render(m_board.switchBaseMode());
+    m_preferences.setBaseMode(m_board.baseMode());
+    saveSettings();
 }
 
-void frmCurr::setDisplayFormat(std::string_view pattern)
+void frmCurr::setPrecision(Precision precision)
 {
-    m_displayFormat = pattern;
-    save(settings::displayFormatKey(), fromCore(pattern));
-    markDisplayFormat(pattern);
+    render(m_board.setPrecision(precision));
+    m_preferences.setDisplayFormat(m_board.displayFormat());
+    saveSettings();
 }
 
 void frmCurr::enterEditMode()
 {
-    if (inEditMode())
-        return;
-    m_editTable = m_baseMode;
-    m_normalAction->setEnabled(true);
-    m_editAction->setEnabled(false);
-    m_exitAction->setEnabled(false);
-    for (QLineEdit *box : rateBoxes(m_baseMode))
-        box->show();
-    for (QLineEdit *box : m_results)
-        box->hide();
-    m_amount->hide();
-    m_prompt->hide();
+    render(m_board.enterEditMode());
 }
 
 void frmCurr::leaveEditMode()
 {
-    if (!inEditMode())
-        return;
-    // The table on screen is the one tested and saved, even after a switch of
-    // the base mode: what the user typed must not be lost unseen.
-    const BaseMode table = *m_editTable;
-    const QColor passColour = table == BaseMode::Dollar ? kLightGreen : kLightYellow;
-    for (int s = 0; s < settings::kStoredRateCount; ++s) {
-        QLineEdit *box = rateBoxes(table)[s];
-        if (!isNumeric(toCore(box->text()), m_locale)) {
-            setBackground(box, kRed);
-            QMessageBox message(QMessageBox::NoIcon, settings::kApplication,
-                                tr("Please enter a number"), QMessageBox::Ok, this);
-            message.exec();
-            return;
-        }
-        save(settings::rateKey(table, s), box->text());
-        if (!isFixedRate(table, s))
-            setBackground(box, passColour);
+    const LeaveEditOutcome outcome = m_board.leaveEditMode();
+    for (int s : outcome.passedSlots)
+        m_preferences.setRate(outcome.table, s, m_board.rates(outcome.table)[s]);
+    const bool saved = saveSilently();
+    render(outcome.changes);
+    if (outcome.failedSlot) {
+        QMessageBox message(QMessageBox::NoIcon, settings::kApplication,
+                            tr("Please enter a number"), QMessageBox::Ok, this);
+        message.exec();
     }
-
-    m_editTable.reset();
-    for (BaseMode anyTable : {BaseMode::Euro, BaseMode::Dollar}) {
-        for (QLineEdit *box : rateBoxes(anyTable))
-            box->hide();
-    }
-    for (QLineEdit *box : m_results)
-        box->show();
-    m_amount->show();
-    m_prompt->show();
-    m_normalAction->setEnabled(false);
-    m_editAction->setEnabled(true);
-    m_exitAction->setEnabled(true);
-}
-
-void frmCurr::onCurrencyRightPressed(const CurrencyButton *button)
-{
-    if (const auto slot = slotFromTag(toCore(button->tag())))
-        renameCurrency(*slot);
+    if (!saved)
+        reportSaveFailure({});
 }
 
 void frmCurr::renameCurrency(int slot)
 {
-    CurrencyButton *button = m_buttons[slot];
     bool accepted = false;
     const QString name = QInputDialog::getText(this, tr("New Currency"),
                                                tr("Please enter new currency."), QLineEdit::Normal,
-                                               button->text(), &accepted);
+                                               fromCore(m_board.name(slot)), &accepted);
     // Cancel keeps the name; only an answer given with OK renames.
     if (!accepted)
         return;
-    setCaption(slot, name);
-    save(settings::nameKey(slot), button->text());
+    render(m_board.rename(slot, toCore(name)));
+    m_preferences.setName(slot, m_board.name(slot));
+    saveSettings();
 }
 
-void frmCurr::setCaption(int slot, const QString &caption)
+void frmCurr::render(const Changes &changes)
 {
-    m_buttons[slot]->setText(caption);
+    if (changes.amountCleared)
+        m_amount->clear();
+    if (changes.results)
+        renderResults();
+    if (changes.prompt)
+        renderPrompt();
+    if (changes.baseMode)
+        renderBaseMode();
+    if (changes.flipBack)
+        renderFlipBack();
+    if (changes.displayFormat)
+        renderPrecision();
+    if (changes.editMode)
+        renderEditMode();
+    if (changes.rateLooks)
+        renderRateLooks();
+    if (changes.rates)
+        renderRates();
+    if (changes.renamedSlot)
+        renderName(*changes.renamedSlot);
+}
+
+void frmCurr::renderAll()
+{
+    renderResults();
+    renderPrompt();
+    renderBaseMode();
+    renderFlipBack();
+    renderPrecision();
+    renderEditMode();
+    renderRateLooks();
+    renderRates();
+    for (int s = 0; s < kSlotCount; ++s)
+        renderName(s);
+}
+
+void frmCurr::renderResults()
+{
+    // A box the user is typing into already shows its text; setting it again
+    // would move the cursor.
+    for (int k = 0; k < kSlotCount; ++k) {
+        const QString text = fromCore(m_board.result(k));
+        if (m_results[k]->text() != text)
+            m_results[k]->setText(text);
+    }
+}
+
+void frmCurr::renderPrompt()
+{
+    const Prompt &prompt = m_board.prompt();
+    QString text;
+    QColor colour = look::kBlue;
+    switch (prompt.kind) {
+    case PromptKind::None:
+        break;
+    case PromptKind::AskAmount:
+        text = fromCore(kAmountPrompt);
+        colour = look::kRed;
+        break;
+    case PromptKind::Source:
+        text = fromCore(sourceLabel(prompt.slot, prompt.name));
+        break;
+    }
+    m_prompt->setFont(look::fitted(look::sansSerif(kPromptPoints), text, m_prompt->width(),
+                                   kSmallestPromptPoints));
+    m_prompt->setText(text);
+    look::setColour(m_prompt, QPalette::WindowText, colour);
+}
+
+void frmCurr::renderBaseMode()
+{
+    m_switchAction->setChecked(baseMode() == BaseMode::Dollar);
+    m_flipIcon->setFront(picture(baseSlot(baseMode())));
+}
+
+void frmCurr::renderFlipBack()
+{
+    const std::optional<int> slot = m_board.flipBackSlot();
+    m_flipIcon->setBack(slot ? picture(*slot) : QPixmap(QStringLiteral(":/dollar.png")));
+}
+
+void frmCurr::renderPrecision()
+{
+    // A stored pattern outside the three leaves the marks as they are.
+    if (const auto precision = m_board.displayFormat().precision())
+        m_precisionActions[static_cast<int>(*precision)]->setChecked(true);
+}
+
+void frmCurr::renderEditMode()
+{
+    const std::optional<BaseMode> table = m_board.editTable();
+    m_editAction->setEnabled(!table);
+    m_normalAction->setEnabled(table.has_value());
+    m_exitAction->setEnabled(!table);
+    for (int s = 0; s < kSlotCount; ++s) {
+        m_euroRates[s]->setVisible(table == BaseMode::Euro);
+        m_dollarRates[s]->setVisible(table == BaseMode::Dollar);
+        m_results[s]->setVisible(!table);
+    }
+    m_amount->setVisible(!table);
+    m_prompt->setVisible(!table);
+}
+
+void frmCurr::renderRateLooks()
+{
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            QColor colour = tableColour(table);
+            switch (m_board.rateLook(table, s)) {
+            case RateLook::Editable:
+                break;
+            case RateLook::Failed:
+                colour = look::kRed;
+                break;
+            case RateLook::Fixed:
+                colour = look::kWhite;
+                break;
+            }
+            look::setColour(rateBox(table, s), QPalette::Base, colour);
+        }
+    }
+}
+
+void frmCurr::renderRates()
+{
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            const QString text = fromCore(m_board.rates(table)[s]);
+            if (rateBox(table, s)->text() != text)
+                rateBox(table, s)->setText(text);
+        }
+    }
+}
+
+void frmCurr::renderName(int slot)
+{
+    const QString name = fromCore(m_board.name(slot));
+    m_buttons[slot]->setText(name);
 
     // Screen readers name the slot's controls after its currency; a button
     // without caption still needs a name, so it keeps its design one.
-    QString currency = caption;
+    QString currency = name;
     if (currency.isEmpty())
         currency = slot == kEuroSlot ? tr("Euro") : fromCore(slotTable()[slot].caption);
     m_buttons[slot]->setAccessibleName(currency);
@@ -634,36 +688,18 @@ void frmCurr::setCaption(int slot, const QString &caption)
     m_dollarRates[slot]->setAccessibleName(tr("%1 per US dollar").arg(currency));
 }
 
-const std::array<QLineEdit *, kSlotCount> &frmCurr::rateBoxes(BaseMode table) const
+QLineEdit *frmCurr::rateBox(BaseMode table, int slot) const
 {
-    return table == BaseMode::Dollar ? m_dollarRates : m_euroRates;
+    return table == BaseMode::Dollar ? m_dollarRates[slot] : m_euroRates[slot];
 }
 
-RateTable frmCurr::ratesInForce() const
+QPixmap frmCurr::picture(int slot) const
 {
-    const auto &boxes = rateBoxes(m_baseMode);
-    RateTable rates;
-    for (int k = 0; k < kSlotCount; ++k)
-        rates[k] = toCore(boxes[k]->text());
-    return rates;
+    const std::string_view id = slotTable()[slot].pictureId;
+    if (id == "eu")
+        return QPixmap(QStringLiteral(":/euro.png"));
+    return QPixmap(QStringLiteral(":/flags/%1.png").arg(fromCore(id)));
 }
-
-ResultTexts frmCurr::resultTexts() const
-{
-    ResultTexts texts;
-    for (int k = 0; k < kSlotCount; ++k)
-        texts[k] = toCore(m_results[k]->text());
-    return texts;
-}
-
-void frmCurr::showPrompt(const QString &text, const QColor &colour)
-{
-    m_prompt->setText(text);
-    QPalette palette = m_prompt->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_prompt->setPalette(palette);
-}
-
 
 void frmCurr::showAbout()
 {
@@ -677,32 +713,37 @@ void frmCurr::showHelp()
     showHelpContents(this, configuredHelpFile());
 }
 
-void frmCurr::markDisplayFormat(std::string_view pattern)
+bool frmCurr::saveSilently()
 {
-    m_integersAction->setChecked(pattern == kIntegersPattern);
-    m_oneDecimalAction->setChecked(pattern == kOneDecimalPattern);
-    m_twoDecimalsAction->setChecked(pattern == kTwoDecimalsPattern);
-}
-
-QString frmCurr::load(const settings::Key &key, const QString &fallback) const
-{
-    return m_store.read(key.section, key.name, fallback);
-}
-
-void frmCurr::save(const settings::Key &key, const QString &value)
-{
-    if (m_store.write(key.section, key.name, value)) {
+    if (m_preferences.save()) {
         m_saveFailureReported = false;
-        return;
+        return true;
     }
-    if (m_saveFailureReported)
+    return false;
+}
+
+void frmCurr::saveSettings()
+{
+    if (!saveSilently())
+        reportSaveFailure({});
+}
+
+void frmCurr::reportSaveFailure(const QString &reason)
+{
+    if (m_saveFailureReported && reason.isEmpty())
         return;
     m_saveFailureReported = true;
-    QMessageBox box(QMessageBox::Information, settings::kApplication,
-                    tr("Coinwise could not save this change to its settings file\n%1\n\n"
-                       "The change applies until the program ends, but it may be lost after that.")
-                        .arg(m_store.location()),
-                    QMessageBox::Ok, this);
+    QString text = tr("Coinwise could not save this change to its settings file\n%1\n\n"
+                      "The change applies until the program ends, but it may be lost after that.")
+                       .arg(m_preferences.location());
+    if (!reason.isEmpty()) {
+        text = tr("Coinwise cannot read its settings file (%1):\n%2\n\n"
+                  "It starts with its first settings; changes apply until the program ends, "
+                  "but may not be saved.")
+                   .arg(reason, m_preferences.location());
+    }
+    QMessageBox box(QMessageBox::Information, settings::kApplication, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "core/conversion.h"
-#include "core/numbers.h"
-#include "core/slots.h"
-#include "settings/settingskeys.h"
+#include "core/board.h"
+#include "settings/preferences.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
-#include <optional>
-#include <string>
 
 class QAction;
+class QActionGroup;
+class QButtonGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace coinwise {
 
@@ -25,45 +24,41 @@ class FlipIcon;
 class SettingsStore;
 class frmAbout;
 
-// The main window: 24 currency buttons, each with its result box, the amount
-// box and the prompt label, and both rate tables in hidden boxes.
+// The main window: it shows the board (24 currency buttons with their result
+// boxes, the amount box and the prompt, the rate tables in edit mode) and
+// hands the user's commands to it, saving what they change.
 class frmCurr : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    frmCurr(SettingsStore &store, const NumberLocale &locale, const QString &soundFile,
+    frmCurr(SettingsStore &store, const QLocale &locale, const QString &soundFile,
             QWidget *parent = nullptr);
     ~frmCurr() override;
 
-    // Shows the window as a thin strip and rolls it open to full height,
-    // handling events as it goes; returns once the window is fully open or
-    // has been closed meanwhile.
+    // Shows the window as a thin strip and rolls it open to full height;
+    // opened() follows once it is fully open.
     void open();
 
     // The splash, which closes when this window closes.
     void setSplash(QWidget *splash) { m_splash = splash; }
 
-    BaseMode baseMode() const { return m_baseMode; }
+    const Board &board() const { return m_board; }
+    BaseMode baseMode() const { return m_board.baseMode(); }
     QString displayFormat() const;
-    bool inEditMode() const { return m_editTable.has_value(); }
+    bool inEditMode() const { return m_board.inEditMode(); }
 
-    // The conversion a left click on the slot's button runs.
+    // What a left click on the slot's button does, sound aside.
     void convertFrom(int slot);
-
-    void switchBaseMode();
-    void setDisplayFormat(std::string_view pattern);
-    void enterEditMode();
-    void leaveEditMode();
+    // What a right press on the slot's button does: asks for a new name.
     void renameCurrency(int slot);
 
-    // Tooltips of the currency buttons: the rate of the table in force.
-    void refreshRateHints();
-    // Tooltips of the result boxes: their own texts.
-    void refreshResultTips();
+Q_SIGNALS:
+    void opened();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -72,47 +67,57 @@ private:
     void createSlots(QWidget *client);
     void createReadOut(QWidget *client);
     void setTabOrder();
-    void setCaption(int slot, const QString &caption);
-    void restoreSettings();
+    int fullHeight() const;
+    void rollOpenStep();
+
+    void onCurrencyClicked(int slot);
+    void switchBaseMode();
+    void setPrecision(Precision precision);
+    void enterEditMode();
+    void leaveEditMode();
+
+    // Repaints what the board says has changed.
+    void render(const Changes &changes);
+    void renderAll();
+    void renderResults();
+    void renderPrompt();
+    void renderBaseMode();
+    void renderFlipBack();
+    void renderPrecision();
+    void renderEditMode();
+    void renderRateLooks();
+    void renderRates();
+    void renderName(int slot);
+
+    QString rateHint(int slot) const;
     void showReadOut(const QLineEdit *source);
     void hideReadOut();
-    void onCurrencyClicked(const CurrencyButton *button);
-    void onCurrencyRightPressed(const CurrencyButton *button);
-    int fullHeight() const;
-    // Check marks on the precision item of the pattern, off on the others.
-    void markDisplayFormat(std::string_view pattern);
-
-    const std::array<QLineEdit *, kSlotCount> &rateBoxes(BaseMode table) const;
-    RateTable ratesInForce() const;
-    ResultTexts resultTexts() const;
-    void showPrompt(const QString &text, const QColor &colour);
     void showAbout();
     void showHelp();
+    QLineEdit *rateBox(BaseMode table, int slot) const;
+    QPixmap picture(int slot) const;
 
-    QString load(const settings::Key &key, const QString &fallback) const;
-    // Writes one setting; tells the user once when the store stops taking them.
-    void save(const settings::Key &key, const QString &value);
+    // Saves what the command changed; a failure is told once, after the
+    // command, and not again until a save works.
+    void saveSettings();
+    bool saveSilently();
+    void reportSaveFailure(const QString &reason);
 
-    SettingsStore &m_store;
-    NumberLocale m_locale;
+    Preferences m_preferences;
+    Board m_board;
     ClickSound *m_sound = nullptr;
-
-    BaseMode m_baseMode = BaseMode::Euro;
-    std::string m_displayFormat;
     bool m_saveFailureReported = false;
-    // The table on screen while edit mode is on.
-    std::optional<BaseMode> m_editTable;
+    bool m_shownBefore = false;
     QPointer<QWidget> m_splash;
+    QTimer *m_rollTimer = nullptr;
+    int m_rollTwips = 0;
 
     QAction *m_exitAction = nullptr;
     QAction *m_editAction = nullptr;
     QAction *m_normalAction = nullptr;
-    QAction *m_integersAction = nullptr;
-    QAction *m_oneDecimalAction = nullptr;
-    QAction *m_twoDecimalsAction = nullptr;
+    QActionGroup *m_precisionGroup = nullptr;
+    std::array<QAction *, 3> m_precisionActions{};
     QAction *m_switchAction = nullptr;
-    QAction *m_helpAction = nullptr;
-    QAction *m_aboutAction = nullptr;
 
     QFrame *m_frame = nullptr;
     QLineEdit *m_amount = nullptr;
@@ -122,6 +127,7 @@ private:
     QLineEdit *m_readOut = nullptr;
     QLabel *m_readOutPicture = nullptr;
     bool m_amountFocusedByMouse = false;
+    QButtonGroup *m_buttonGroup = nullptr;
     std::array<CurrencyButton *, kSlotCount> m_buttons{};
     std::array<QLineEdit *, kSlotCount> m_results{};
     std::array<QLineEdit *, kSlotCount> m_euroRates{};

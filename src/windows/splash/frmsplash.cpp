@@ -2,13 +2,13 @@
 
 #include "settings/settingskeys.h"
 #include "widgets/flip/flipicon.h"
+#include "windows/look.h"
 #include "windows/productinfo.h"
 #include "windows/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -19,15 +19,6 @@ namespace {
 constexpr int kClientWidth = 5745;
 constexpr int kClientHeight = 1785;
 constexpr int kOpenDelay = 3000;
-
-QFont arial(qreal pointSize, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QRect &place,
                  const QFont &font, Qt::Alignment alignment)
@@ -64,9 +55,7 @@ frmSplash::frmSplash(std::function<void()> openMainWindow, QWidget *parent)
     square->setGeometry(twipsRect(180, 495, 570, 570));
     square->setFrameStyle(QFrame::Box | QFrame::Plain);
     square->setAutoFillBackground(true);
-    QPalette squarePalette = square->palette();
-    squarePalette.setColor(QPalette::Window, Qt::white);
-    square->setPalette(squarePalette);
+    look::setColour(square, QPalette::Window, look::kWhite);
 
     m_flip = new FlipIcon(QStringLiteral("Timer2"), QSize(32, 32), QSize(32, 32), frame);
     m_flip->move(twipsRect(225, 540, 480, 480).topLeft());
@@ -74,11 +63,11 @@ frmSplash::frmSplash(std::function<void()> openMainWindow, QWidget *parent)
     m_flip->setBack(QPixmap(QStringLiteral(":/dollar.png")));
 
     m_productName = addLabel(frame, "lblProductName", QStringLiteral("Product"),
-                             twipsRect(855, 495, 4530, 660), arial(27.75, true),
+                             twipsRect(855, 495, 4530, 660), look::arial(27.75, true),
                              Qt::AlignHCenter);
     m_version = addLabel(frame, "lblVersion", QStringLiteral("Version"),
-                         twipsRect(180, 1305, 1935, 225), arial(9), Qt::AlignLeft);
-    addLabel(frame, "lblCopyright", makerLine(), twipsRect(2790, 1305, 2655, 255), arial(8.25),
+                         twipsRect(180, 1305, 1935, 225), look::arial(9), Qt::AlignLeft);
+    addLabel(frame, "lblCopyright", makerLine(), twipsRect(2790, 1305, 2655, 255), look::arial(8.25),
              Qt::AlignHCenter);
 
     m_openTimer = new QTimer(this);
@@ -88,16 +77,14 @@ frmSplash::frmSplash(std::function<void()> openMainWindow, QWidget *parent)
     m_openTimer->setSingleShot(true);
     connect(m_openTimer, &QTimer::timeout, this, &frmSplash::openMainWindow);
 
-    QRect place = rect();
-    place.moveCenter(screen()->availableGeometry().center());
-    move(place.topLeft());
+    look::centre(this);
 }
 
 void frmSplash::openMainWindow()
 {
+    m_openTimer->stop();
     if (m_openMainWindow)
         m_openMainWindow();
-    close();
 }
 
 void frmSplash::showEvent(QShowEvent *event)

@@ -13,14 +13,14 @@ class FlipIcon;
 
 // The start-up window: title, version and maker's line beside a turning
 // coin, with no title bar and no task-bar button. Three seconds after it is
-// shown it calls the opener, which shows the main window, and then closes.
+// shown it calls the opener, which starts showing the main window; the main
+// window closes the splash once it is fully open.
 class frmSplash : public QWidget
 {
     Q_OBJECT
 
 public:
-    // openMainWindow runs once, from Timer1, while the splash is still on
-    // screen; the splash closes when it returns.
+    // openMainWindow runs once, from Timer1, while the splash is on screen.
     explicit frmSplash(std::function<void()> openMainWindow, QWidget *parent = nullptr);
 
     FlipIcon *flipIcon() const { return m_flip; }

@@ -13,7 +13,7 @@
 
 namespace coinwise::test {
 
-inline const NumberLocale kEnglish{".", ","};
+inline const QLocale kEnglish{QLocale::English, QLocale::UnitedStates};
 
 inline QString indexed(const char *name, int index)
 {

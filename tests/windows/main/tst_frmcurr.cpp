@@ -98,7 +98,6 @@ void TestFrmCurr::initialState()
     QCOMPARE(amount()->text(), QStringLiteral("1"));
     QCOMPARE(child<QLabel>(*m_window, QStringLiteral("Label1"))->text(), QString());
     for (int s = 0; s < kSlotCount; ++s) {
-        QCOMPARE(button(s + 1)->tag(), QString::number(s + 1));
         QCOMPARE(button(s + 1)->picture().size(), QSize(32, 32));
         QVERIFY(result(s)->isVisible());
         QVERIFY(result(s)->text().isEmpty());
@@ -284,7 +283,7 @@ void TestFrmCurr::commaDecimalLocale()
 {
     // Where the point groups thousands, a design rate such as "8.802" must
     // not read as 8802.
-    const NumberLocale german{",", "."};
+    const QLocale german(QLocale::German, QLocale::Germany);
     frmCurr window(*m_store, german, QString());
     const Controls germanUi{window};
     QCOMPARE(germanUi.euroRate(4)->text(), u"8,802"_s);

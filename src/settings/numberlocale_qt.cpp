@@ -1,4 +1,4 @@
-#include "windows/main/numberlocale_qt.h"
+#include "settings/numberlocale_qt.h"
 
 namespace coinwise {
 

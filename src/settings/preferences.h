@@ -1,0 +1,50 @@
+// The program's settings with their types: base mode, display format, each
+// rate and each name. The file keeps the layout earlier versions wrote, so
+// either version reads what the other saved.
+#pragma once
+
+#include "core/board.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+
+#include <QLocale>
+
+namespace coinwise {
+
+class Preferences
+{
+public:
+    // Rates are typed, stored and shown in the given locale.
+    Preferences(SettingsStore &store, const QLocale &locale);
+
+    BaseMode baseMode() const;
+    DisplayFormat displayFormat() const;
+    // A stored rate as the current locale writes it, whatever locale it was
+    // typed in; the fallback when none is stored.
+    std::string rate(BaseMode table, int slot, const std::string &fallback) const;
+    std::string name(int slot, const std::string &fallback) const;
+    // Everything at once, with the defaults for what is not stored.
+    BoardSettings load(const BoardSettings &defaults) const;
+
+    // The setters gather; save() writes what they gathered in one go.
+    void setBaseMode(BaseMode mode);
+    void setDisplayFormat(const DisplayFormat &format);
+    void setRate(BaseMode table, int slot, const std::string &text);
+    void setName(int slot, const std::string &name);
+    // False when the store did not take them; they are dropped either way.
+    bool save();
+
+    QString location() const { return m_store.location(); }
+    std::optional<QString> readProblem() const { return m_store.readProblem(); }
+
+private:
+    QString read(const settings::Key &key, const QString &fallback) const;
+    void queue(const settings::Key &key, const QString &value);
+
+    SettingsStore &m_store;
+    QLocale m_locale;
+    NumberLocale m_numbers;
+    QList<SettingsEntry> m_pending;
+};
+
+} // namespace coinwise

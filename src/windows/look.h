@@ -1,0 +1,37 @@
+// What the three windows share: the design's fonts and colours, centring,
+// and the application's icon.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+class QWidget;
+
+namespace coinwise::look {
+
+inline const QColor kLightYellow(255, 255, 192);
+inline const QColor kLightGreen(192, 255, 192);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlue(0, 0, 255);
+
+// The design's dialog font, with the nearest fonts a Linux desktop has.
+QFont sansSerif(qreal pointSize, bool bold = false);
+QFont arial(qreal pointSize, bool bold = false);
+
+// The largest size, from pointSize down to smallestPointSize in half
+// points, at which the text fits the width.
+QFont fitted(QFont font, const QString &text, int width, qreal smallestPointSize);
+
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+
+// Centres the window, frame included, on its screen. Before the first
+// showing the frame is not known yet; the title bar is then estimated from
+// the style, so that the first opening lands where the later ones do.
+void centre(QWidget *window);
+
+// The Euro picture, for every window of the program.
+void setApplicationIcon();
+
+} // namespace coinwise::look
