@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
 
 namespace coinwise::look {
@@ -44,18 +43,29 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(palette);
 }
 
+namespace {
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
 void centre(QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    QMargins frame(window->geometry().left() - window->frameGeometry().left(),
-                   window->geometry().top() - window->frameGeometry().top(),
-                   window->frameGeometry().right() - window->geometry().right(),
-                   window->frameGeometry().bottom() - window->geometry().bottom());
-    if (frame.isNull() && !window->isVisible()
+    // A window not shown yet has no frame; the window it belongs to has one
+    // from the same window manager, and is the best guess for it.
+    QMargins frame = frameMargins(window);
+    if (!window->isVisible() && window->parentWidget()
         && !window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        frame.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        frame = frameMargins(window->parentWidget()->window());
     }
     QRect outer = QRect(QPoint(), window->size()).marginsAdded(frame);
     outer.moveCenter(screen->availableGeometry().center());

@@ -26,9 +26,8 @@ QFont fitted(QFont font, const QString &text, int width, qreal smallestPointSize
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
-// Centres the window, frame included, on its screen. Before the first
-// showing the frame is not known yet; the title bar is then estimated from
-// the style, so that the first opening lands where the later ones do.
+// Centres the window, frame included, on its screen, at its first opening
+// as at every later one.
 void centre(QWidget *window);
 
 // The Euro picture, for every window of the program.

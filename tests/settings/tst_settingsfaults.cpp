@@ -358,27 +358,26 @@ void TestSettingsFaults::writersInThreeProcesses()
 
 void TestSettingsFaults::windowTellsOnceWhichFileFailed()
 {
+    // A folder in the file's place: the store cannot be read, and that is
+    // told at start rather than at the first save.
     const QString path = m_dir.filePath(u"window-blocked.conf"_s);
     QVERIFY(QDir().mkpath(path));
     QSettingsStore store(path);
     frmCurr window(store, kEnglish, u"/nonexistent/sound.wav"_s);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    const Controls ui{window};
-
     ModalAnswer message;
     message.arm();
-    ui.press(QKeySequence(u"Ctrl+U"_s));
-    QVERIFY(message.seen);
+    window.show();
+    QTRY_VERIFY(message.seen);
     QCOMPARE(message.title, u"Coinwise"_s);
     QVERIFY2(message.text.contains(path), qPrintable(message.text));
-    // The change applies all the same.
-    QCOMPARE(window.baseMode(), BaseMode::Dollar);
+    const Controls ui{window};
     QVERIFY(ui.activate());
 
-    // The next failures stay quiet: nothing opens, the commands still work.
+    // The saves that fail then stay quiet, and the commands still work.
     ModalAnswer none;
     none.arm();
+    ui.press(QKeySequence(u"Ctrl+U"_s));
+    QCOMPARE(window.baseMode(), BaseMode::Dollar);
     ui.press(QKeySequence(Qt::Key_F11));
     QCOMPARE(window.displayFormat(), u"###,##0.0"_s);
     ui.press(QKeySequence(u"Ctrl+U"_s));

@@ -1,6 +1,7 @@
 #include "widgets/flip/flipicon.h"
 #include "support/findchild.h"
 #include "windows/about/frmabout.h"
+#include "windows/look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,6 +65,7 @@ private:
 
 void TestFrmAbout::initTestCase()
 {
+    look::setApplicationIcon();
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::ButtonText, kButtonText);
     palette.setColor(QPalette::WindowText, kWindowText);
@@ -160,10 +162,16 @@ void TestFrmAbout::window()
     QVERIFY(m_about->minimumSize() != m_about->maximumSize());
     QVERIFY(!m_about->windowIcon().isNull());
 
-    open();
+    // Centred at the first opening as at the next.
     const QPoint screenCentre = m_about->screen()->availableGeometry().center();
-    // Within the frame's width, which the window system tells only once shown.
-    QVERIFY((m_about->frameGeometry().center() - screenCentre).manhattanLength() <= 4);
+    for (int opening = 1; opening <= 2; ++opening) {
+        open();
+        QVERIFY2((m_about->frameGeometry().center() - screenCentre).manhattanLength() <= 1,
+                 qPrintable(QString::number(opening)));
+        m_about->move(0, 0);
+        m_about->close();
+    }
+    open();
 
     auto *ok = child<QPushButton>(*m_about, u"cmdOK"_s);
     QCOMPARE(ok->text(), u"OK"_s);

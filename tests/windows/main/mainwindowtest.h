@@ -7,9 +7,13 @@
 #include "windows/main/frmcurr.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace coinwise::test {
 
@@ -18,6 +22,23 @@ inline const QLocale kEnglish{QLocale::English, QLocale::UnitedStates};
 inline QString indexed(const char *name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// The tooltip the widget shows when the pointer comes to rest on it, as the
+// user reads it; empty when none shows.
+inline QString shownToolTip(QWidget *widget)
+{
+    // A tip being hidden stays visible for a moment, so a placeholder tells
+    // whether the event showed a new one.
+    const QString placeholder = QStringLiteral("(no tooltip)");
+    const QPoint centre = widget->rect().center();
+    QToolTip::showText(widget->mapToGlobal(centre), placeholder, widget);
+    QHelpEvent event(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &event);
+    if (!QToolTip::isVisible() || QToolTip::text() == placeholder)
+        return {};
+    QString text = QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+    return text.replace(QChar::Nbsp, u' ');
 }
 
 // Names the controls of one main window the way its design does.

@@ -102,7 +102,8 @@ void TestEditing::entryShowsTheTableInForce()
     if (table == BaseMode::Euro) {
         QCOMPARE(background(ui().euroRate(0)), kLightYellow);
         QCOMPARE(ui().euroRate(23)->text(), u"1"_s);
-        QCOMPARE(background(ui().euroRate(23)), m_window->palette().color(QPalette::Window));
+        // Read-only boxes are white like any text box's background.
+        QCOMPARE(background(ui().euroRate(23)), QColor(Qt::white));
     } else {
         QCOMPARE(background(ui().dollarRate(23)), kLightGreen);
         QCOMPARE(ui().dollarRate(22)->text(), u"1"_s);
@@ -199,13 +200,27 @@ void TestEditing::dollarTableFixedEntries()
 {
     ui().press(QKeySequence(u"Ctrl+U"_s));
     ui().press(QKeySequence(u"Ctrl+E"_s));
-    ui().typeInto(ui().dollarRate(23), QString()); // the Euro's entry is never tested
+    // Euros per US dollar is a rate like the others: tested, and kept.
+    ui().typeInto(ui().dollarRate(23), QString());
+    ModalAnswer message;
+    message.arm();
     ui().press(QKeySequence(u"Ctrl+N"_s));
+    QVERIFY(message.seen);
+    QCOMPARE(message.text, u"Please enter a number"_s);
+    QVERIFY(m_window->inEditMode());
+    QCOMPARE(background(ui().dollarRate(23)), kRed);
+    QVERIFY(!stored(u"Text6(23)"_s));
+    QVERIFY(ui().activate());
 
+    ui().typeInto(ui().dollarRate(23), u"0.9"_s);
+    const int savesBefore = m_store->writeCount();
+    ui().press(QKeySequence(u"Ctrl+N"_s));
     QVERIFY(!m_window->inEditMode());
+    QCOMPARE(m_store->writeCount(), savesBefore + 1); // 24 keys, one save
+    QCOMPARE(m_store->read(u"Values"_s, u"Text6(23)"_s, {}), u"0.9"_s);
+    QCOMPARE(background(ui().dollarRate(23)), kLightGreen);
     QCOMPARE(m_store->read(u"Values"_s, u"Text6(22)"_s, {}), u"1"_s);
     QCOMPARE(background(ui().dollarRate(22)), QColor(Qt::white));
-    QVERIFY(!stored(u"Text6(23)"_s));
     QVERIFY(!stored(u"Text3(0)"_s));
 }
 

@@ -45,19 +45,14 @@ private Q_SLOTS:
     void resultTooltips();
     void rateHints_data();
     void rateHints();
-    void rateHintsFollowOnlyTheNextMove();
+    void rateHintsFollowTheData();
+    void typedTextIsNeverMarkup();
 
 private:
     Controls ui() const { return Controls{*m_window}; }
     QLineEdit *box(const QString &name) const { return child<QLineEdit>(*m_window, name); }
     QLineEdit *readOutBox() const { return box(u"Text4"_s); }
     QLabel *readOutPicture() const { return child<QLabel>(*m_window, u"Image1"_s); }
-    // Two moves, since Qt drops a move to where the pointer already is.
-    void hover(QWidget *widget) const
-    {
-        QTest::mouseMove(widget, QPoint(1, 1));
-        QTest::mouseMove(widget, widget->rect().center());
-    }
 
     std::unique_ptr<MemorySettingsStore> m_store;
     std::unique_ptr<frmCurr> m_window;
@@ -216,23 +211,19 @@ void TestReadOut::enterConvertsNothing()
 
 void TestReadOut::resultTooltips()
 {
-    QVERIFY(ui().result(5)->toolTip().isEmpty());
-    ui().result(4)->setText(u"typed by hand"_s);
-    ui().result(7)->clear();
-
-    hover(ui().result(2));
+    QCOMPARE(shownToolTip(ui().result(5)), ui().result(5)->text());
+    ui().typeInto(ui().result(4), u"typed by hand"_s);
+    ui().typeInto(ui().result(7), QString());
 
     for (int s = 0; s < kSlotCount; ++s)
-        QCOMPARE(ui().result(s)->toolTip(), ui().result(s)->text());
-    QCOMPARE(ui().result(4)->toolTip(), u"typed by hand"_s);
-    QVERIFY(ui().result(7)->toolTip().isEmpty());
+        QCOMPARE(shownToolTip(ui().result(s)), ui().result(s)->text());
+    QCOMPARE(shownToolTip(ui().result(4)), u"typed by hand"_s);
+    QVERIFY(shownToolTip(ui().result(7)).isEmpty());
 
-    // A new conversion shows at the next movement.
+    // A new conversion shows the next time a tooltip does.
     ui().typeAmount(u"7"_s);
     ui().click(24);
-    QCOMPARE(ui().result(23)->toolTip(), u"7.27"_s);
-    hover(ui().result(9));
-    QCOMPARE(ui().result(23)->toolTip(), u"7.00"_s);
+    QCOMPARE(shownToolTip(ui().result(23)), u"7.00"_s);
 }
 
 void TestReadOut::rateHints_data()
@@ -259,19 +250,14 @@ void TestReadOut::rateHints()
 
     if (dollarBase)
         ui().press(QKeySequence(u"Ctrl+U"_s));
-    // Moving over any one button refreshes all 24.
-    hover(ui().button(10));
-    QCOMPARE(ui().button(button)->toolTip(), hint);
+    QCOMPARE(shownToolTip(ui().button(button)), hint);
 }
 
-void TestReadOut::rateHintsFollowOnlyTheNextMove()
+void TestReadOut::rateHintsFollowTheData()
 {
-    QVERIFY(ui().button(5)->toolTip().isEmpty());
-    hover(ui().button(5));
-    QCOMPARE(ui().button(5)->toolTip(), u"One EURO = 8.802 China Renminbi"_s);
-
+    QCOMPARE(shownToolTip(ui().button(5)), u"One EURO = 8.802 China Renminbi"_s);
     ui().press(QKeySequence(u"Ctrl+U"_s));
-    QCOMPARE(ui().button(5)->toolTip(), u"One EURO = 8.802 China Renminbi"_s);
+    QCOMPARE(shownToolTip(ui().button(5)), u"One US Dollar = 8.131177829 China Renminbi"_s);
 
     // Renamed, and a half-typed rate in edit mode, shown as typed.
     ModalAnswer prompt;
@@ -282,15 +268,36 @@ void TestReadOut::rateHintsFollowOnlyTheNextMove()
     QVERIFY(ui().activate());
     ui().press(QKeySequence(u"Ctrl+E"_s));
     ui().typeInto(ui().dollarRate(4), u"8.1x"_s);
-    hover(ui().button(6));
-    QCOMPARE(ui().button(5)->toolTip(), u"One US Dollar = 8.1x Yuan"_s);
+    QCOMPARE(shownToolTip(ui().button(5)), u"One US Dollar = 8.1x Yuan"_s);
 
     ModalAnswer empty;
     empty.typeAnswer = true;
     empty.arm();
     m_window->renameCurrency(4);
-    hover(ui().button(5));
-    QCOMPARE(ui().button(5)->toolTip(), u"One US Dollar = 8.1x "_s);
+    QCOMPARE(shownToolTip(ui().button(5)), u"One US Dollar = 8.1x "_s);
+}
+
+void TestReadOut::typedTextIsNeverMarkup()
+{
+    // Names and rates are the user's words, shown as typed wherever they go.
+    const QString markup = u"<b>Austrian</b> <i>Schilling</i> & <img src=\"x.png\">"_s;
+    ModalAnswer prompt;
+    prompt.typeAnswer = true;
+    prompt.answer = markup;
+    prompt.arm();
+    m_window->renameCurrency(0);
+    QVERIFY(ui().activate());
+    QCOMPARE(ui().button(1)->text(), markup);
+
+    ui().typeAmount(u"1"_s);
+    ui().click(1);
+    QCOMPARE(ui().prompt()->text(), markup);
+    QCOMPARE(ui().prompt()->textFormat(), Qt::PlainText);
+    QCOMPARE(shownToolTip(ui().button(1)), u"One EURO = 13.760300 "_s + markup);
+
+    ui().press(QKeySequence(u"Ctrl+E"_s));
+    ui().typeInto(ui().euroRate(1), u"<u>40</u>"_s);
+    QCOMPARE(shownToolTip(ui().button(2)), u"One EURO = <u>40</u> Belgian Franc"_s);
 }
 
 QTEST_MAIN(TestReadOut)

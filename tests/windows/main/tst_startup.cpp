@@ -3,6 +3,7 @@
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -77,7 +78,7 @@ void TestStartup::everythingSurvivesARestart()
         ui.press(QKeySequence(u"Ctrl+U"_s));
         ui.press(QKeySequence(u"Ctrl+E"_s));
         ui.typeInto(ui.dollarRate(0), u"12.5"_s);
-        ui.typeInto(ui.dollarRate(23), u"0.5"_s); // never stored
+        ui.typeInto(ui.dollarRate(23), u"0.5"_s); // Euros per US dollar, kept too
         ui.press(QKeySequence(u"Ctrl+N"_s));
 
         ModalAnswer rename;
@@ -100,7 +101,7 @@ void TestStartup::everythingSurvivesARestart()
     QCOMPARE(ui.euroRate(4)->text(), u"9.5"_s);
     QCOMPARE(ui.euroRate(22)->text(), u"1.1"_s);
     QCOMPARE(ui.dollarRate(0)->text(), u"12.5"_s);
-    QCOMPARE(ui.dollarRate(23)->text(), u"0.923787529"_s);
+    QCOMPARE(ui.dollarRate(23)->text(), u"0.5"_s);
     QCOMPARE(ui.button(1)->text(), u"Złoty; [PLN] = \"new\""_s);
     QCOMPARE(ui.button(2)->text(), u"Belgian Franc"_s);
 }
@@ -166,10 +167,13 @@ void TestStartup::rollOpenReachesFullHeight()
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, this, [&] { heights.append(window->height()); });
     sampler.start(5);
+    QSignalSpy opened(window.get(), &frmCurr::opened);
     window->open();
+    QVERIFY(opened.wait());
     sampler.stop();
 
     QVERIFY(window->isVisible());
+    QCOMPARE(opened.count(), 1);
     QCOMPARE(window->height(), fullHeight);
     QVERIFY(!heights.isEmpty());
     QVERIFY2(heights.first() < fullHeight / 4, qPrintable(QString::number(heights.first())));
@@ -190,7 +194,9 @@ void TestStartup::clickDuringRollOpenUsesRestoredState()
         ui.amount()->setText(u"100"_s);
         ui.button(20)->click();
     });
+    QSignalSpy opened(window.get(), &frmCurr::opened);
     window->open();
+    QVERIFY(opened.wait());
 
     QVERIFY(clickedWhileRolling);
     QCOMPARE(ui.result(22)->text(), u"50.00"_s);
@@ -200,9 +206,13 @@ void TestStartup::closeDuringRollOpen()
 {
     MemorySettingsStore store;
     std::unique_ptr<frmCurr> window(makeWindow(store));
+    QSignalSpy opened(window.get(), &frmCurr::opened);
     QTimer::singleShot(20, window.get(), &QWidget::close);
     window->open();
-    QVERIFY(!window->isVisible());
+    QTRY_VERIFY(!window->isVisible());
+    // Nothing rolls on behind the closed window.
+    QTest::qWait(200);
+    QCOMPARE(opened.count(), 0);
 }
 
 void TestStartup::destroyDuringRollOpen()
@@ -211,7 +221,7 @@ void TestStartup::destroyDuringRollOpen()
     QPointer<frmCurr> window(makeWindow(store));
     QTimer::singleShot(20, this, [&] { delete window.data(); });
     window->open();
-    QVERIFY(window.isNull());
+    QTRY_VERIFY(window.isNull());
 }
 
 void TestStartup::closeGuardInEditMode()

@@ -166,11 +166,15 @@ void TestFrmSplash::opensMainWindowThenCloses()
 
     m_splash->openMainWindow();
 
+    // The splash stays, turning, until the main window is fully open and
+    // closes it.
     QCOMPARE(m_openerCalls, 1);
     QVERIFY(splashVisibleAtOpen);
     QVERIFY(mainWindow.isVisible());
-    QVERIFY(!m_splash->isVisible());
+    QVERIFY(m_splash->isVisible());
     QVERIFY(!timer("Timer1")->isActive());
+    QVERIFY(timer("Timer2")->isActive());
+    m_splash->close();
     QVERIFY(!timer("Timer2")->isActive());
 }
 
@@ -197,7 +201,7 @@ void TestFrmSplash::openTimerCallsOpener()
     m_splash->show();
 
     QTRY_COMPARE(m_openerCalls, 1);
-    QTRY_VERIFY(!m_splash->isVisible());
+    QVERIFY(m_splash->isVisible());
 }
 
 void TestFrmSplash::closedEarlyNeverOpens()
