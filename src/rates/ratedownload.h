@@ -5,6 +5,10 @@
 //     connect(download, &RateDownload::failed, this, &Window::showDownloadError);
 //     download->start(QStringLiteral("eurofxref-daily.xml"));
 //
+// For the history, progress() can drive a QProgressBar and its Cancel button
+// cancel(). Only https is fetched, except plain http to a loopback host (for
+// tests); every redirect passes the same rule.
+//
 // Every start() ends in exactly one of finished(), failed() or cancelled().
 // finished() and failed() always come from the event loop, never from inside
 // start(); cancelled() is emitted by cancel() itself, before it returns.
@@ -48,6 +52,7 @@ public:
     void setMaxBytes(qint64 maxBytes) { m_maxBytes = maxBytes; }
     qint64 maxBytes() const { return m_maxBytes; }
 
+    // True from start() until the signal that ends it.
     bool isRunning() const;
 
 public Q_SLOTS:
@@ -60,8 +65,9 @@ public Q_SLOTS:
     void cancel();
 
 Q_SIGNALS:
-    // Bytes of the file received so far, and its announced size or -1 when
-    // the server did not announce one.
+    // Bytes of the file received so far, and its size: announced by the
+    // server, or -1 until the end when it announced none. A redirect starts
+    // the count afresh.
     void progress(qint64 received, qint64 total);
 
     // The whole file, as the server sent it (status 2xx, nothing cut short).

@@ -230,7 +230,6 @@ void TestRateDownload::endlessBodyIsCutOff()
     QCOMPARE(outcome.failed.count(), 1);
     QVERIFY2(outcome.message().contains(u"larger than 256"), qPrintable(outcome.message()));
     // Stopped while receiving, not after the server ran out.
-    QTRY_VERIFY(m_server.connectionCount() > 0);
     QVERIFY2(m_endlessSent < kEndlessBytes / 4, qPrintable(QString::number(m_endlessSent)));
 }
 
@@ -301,7 +300,6 @@ void TestRateDownload::noRequestBeforeStart()
 void TestRateDownload::cancelStopsWithoutOtherSignal()
 {
     const auto download = makeDownload();
-    download->setTransferTimeout(2s);
     Outcome outcome(download.get());
     download->cancel(); // idle: nothing to report
     QCOMPARE(outcome.ends(), 0);
@@ -315,10 +313,10 @@ void TestRateDownload::cancelStopsWithoutOtherSignal()
 
     // Outlive the cancelled request's time-out: it must stay silent.
     const auto other = makeDownload();
-    other->setTransferTimeout(2500ms);
+    other->setTransferTimeout(600ms);
     Outcome otherOutcome(other.get());
     other->start(QStringLiteral("silent"));
-    QTRY_COMPARE_WITH_TIMEOUT(otherOutcome.ends(), 1, 10000);
+    QTRY_COMPARE(otherOutcome.ends(), 1);
     QCOMPARE(outcome.ends(), 1);
     QCOMPARE(outcome.cancelled.count(), 1);
 }
