@@ -200,7 +200,9 @@ RatesReadResult readRatesXml(const QByteArray &bytes, const QString &name)
                     return failure(name, QStringLiteral("line %1: \"%2\" is no date")
                                              .arg(xml.lineNumber())
                                              .arg(time.toString()));
+                const std::size_t usualCount = days.empty() ? 0 : days.back().rates.size();
                 days.push_back({*date, {}});
+                days.back().rates.reserve(usualCount);
                 dayDepth = cubeDepth;
             } else if (hasCurrency) {
                 if (dayDepth == 0)
