@@ -69,11 +69,12 @@ def main():
 
     python_days = python_read(path)
     assert len(python_days) == day_count
-    python_ms = []
+    python_cpu, python_wall = [], []
     for _ in range(rounds):
-        start = time.perf_counter()
+        cpu, wall = time.process_time(), time.perf_counter()
         python_read(path)
-        python_ms.append((time.perf_counter() - start) * 1000)
+        python_cpu.append((time.process_time() - cpu) * 1000)
+        python_wall.append((time.perf_counter() - wall) * 1000)
 
     output = subprocess.run([os.path.join(build, "bench", "rates_timing"), path, str(rounds)],
                             check=True, capture_output=True, text=True).stdout
@@ -81,17 +82,21 @@ def main():
     assert int(ours["days"]) == day_count, ours
     assert int(ours["rates"]) == sum(len(rates) for _, rates in python_days), ours
 
-    read_ms = float(ours["read_ms"])
-    load_ms = float(ours["store_load_ms"])
-    python_median = statistics.median(python_ms)
     size_mb = os.path.getsize(path) / 1e6
+    read_cpu, read_wall = float(ours["read_cpu_ms"]), float(ours["read_wall_ms"])
+    load_cpu, load_wall = float(ours["load_cpu_ms"]), float(ours["load_wall_ms"])
+    floor_cpu, floor_wall = float(ours["floor_cpu_ms"]), float(ours["floor_wall_ms"])
+    py_cpu, py_wall = statistics.median(python_cpu), statistics.median(python_wall)
     print(f"Synthetic history: {day_count} days x {len(CURRENCIES)} currencies, {size_mb:.1f} MB of XML")
-    print(f"Coinwise reader (QXmlStreamReader, checks, sorting): {read_ms:8.1f} ms  (target under 200 ms)")
-    print(f"Python xml.etree.ElementTree to the same data:       {python_median:8.1f} ms")
-    print(f"Ratio: Coinwise is {python_median / read_ms:.1f}x faster  (target at least 3x)")
-    print(f"Loading the history store of those days:            {load_ms:8.1f} ms  (target well under 200 ms)")
-    print(f"Medians of {rounds} rounds.")
-
+    print(f"Medians of {rounds} rounds, processor time (wall time in brackets):")
+    print(f"  Coinwise reader (QXmlStreamReader, checks, sorting): {read_cpu:7.1f} ms ({read_wall:.1f})"
+          "  target under 200 ms")
+    print(f"  floor: QXmlStreamReader alone walking the file:     {floor_cpu:7.1f} ms ({floor_wall:.1f})")
+    print(f"  Python xml.etree.ElementTree to the same data:       {py_cpu:7.1f} ms ({py_wall:.1f})")
+    print(f"  Coinwise is {py_cpu / read_cpu:.1f}x faster ({py_wall / read_wall:.1f}x)"
+          "  target at least 3x")
+    print(f"  Loading the history store of those days:            {load_cpu:7.1f} ms ({load_wall:.1f})"
+          "  target well under 200 ms")
 
 if __name__ == "__main__":
     main()
