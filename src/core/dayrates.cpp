@@ -158,7 +158,7 @@ std::string dayProblem(const DayRates &day)
             return "\"" + entry.currency + "\" is no currency code" + when;
         if (!rateValue(entry.rate))
             return "the rate of " + entry.currency + when + " is \"" + entry.rate +
-                   "\", which is not a positive number";
+                   "\", which is not a positive decimal number";
         for (std::size_t j = 0; j < i; ++j) {
             if (day.rates[j].currency == entry.currency)
                 return entry.currency + " has two rates" + when;

@@ -131,7 +131,7 @@ void TestRateHistory::dayProblems_data()
     QTest::newRow("code in lower case") << "USD" << "1.07" << "jpy" << "160" << "\"jpy\" is no currency code on 2026-12-11";
     QTest::newRow("code too long") << "USDX" << "1.07" << "JPY" << "160" << "\"USDX\" is no currency code on 2026-12-11";
     QTest::newRow("rate zero") << "USD" << "0" << "JPY" << "160"
-                               << "the rate of USD on 2026-12-11 is \"0\", which is not a positive number";
+                               << "the rate of USD on 2026-12-11 is \"0\", which is not a positive decimal number";
 }
 
 void TestRateHistory::dayProblems()
@@ -232,7 +232,7 @@ void TestRateHistory::damagedTextIsRefused_data()
     QTest::newRow("no date") << head + "2026-12-32 USD 1.07\nend 1\n" << "line 2: no date";
     QTest::newRow("rate missing") << head + "2026-12-11 USD\nend 1\n" << "line 2: a currency without a rate";
     QTest::newRow("rate damaged") << head + "2026-12-11 USD 1.0\x01\nend 1\n"
-                                  << "line 2: the rate of USD on 2026-12-11 is \"1.0\x01\", which is not a positive number";
+                                  << "line 2: the rate of USD on 2026-12-11 is \"1.0\x01\", which is not a positive decimal number";
     QTest::newRow("currency twice") << head + "2026-12-11 USD 1.07 USD 1.08\nend 1\n" << "line 2: USD has two rates on 2026-12-11";
 }
 

@@ -81,7 +81,7 @@ void TestHistoryStore::damagedFileIsNotUsed_data()
     QTest::newRow("cut off") << QByteArray("coinwise rate history 1\n2000-12-29 USD 0.9305\n2026-12-11 USD 1.07")
                              << u"it ends before its last line"_s;
     QTest::newRow("a bad rate") << QByteArray("coinwise rate history 1\n2000-12-29 USD 0\nend 1\n")
-                                << u"line 2: the rate of USD on 2000-12-29 is \"0\", which is not a positive number"_s;
+                                << u"line 2: the rate of USD on 2000-12-29 is \"0\", which is not a positive decimal number"_s;
     QTest::newRow("binary") << QByteArray("\x00\xFF\x10garbage", 10) << u"it is not a rate history written by Coinwise"_s;
 }
 

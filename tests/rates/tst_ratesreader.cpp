@@ -152,16 +152,16 @@ void TestRatesReader::refusesBadFiles_data()
         << "declares a document type";
     QTest::newRow("XML, undeclared entity") << oneRate("&one;") << "not well-formed XML";
     QTest::newRow("XML, no days") << envelope({}) << "holds no rates";
-    QTest::newRow("XML, rate 0") << oneRate("0") << "\"0\", which is not a positive number";
-    QTest::newRow("XML, rate 0.0000") << oneRate("0.0000") << "not a positive number";
-    QTest::newRow("XML, negative rate") << oneRate("-1.0705") << "not a positive number";
-    QTest::newRow("XML, NaN") << oneRate("NaN") << "not a positive number";
-    QTest::newRow("XML, 1e999") << oneRate("1e999") << "not a positive number";
-    QTest::newRow("XML, huge without exponent") << oneRate("1" + QByteArray(400, '0')) << "not a positive number";
-    QTest::newRow("XML, letters") << oneRate("1.07a") << "not a positive number";
-    QTest::newRow("XML, comma decimal") << oneRate("1,0705") << "not a positive number";
+    QTest::newRow("XML, rate 0") << oneRate("0") << "\"0\", which is not a positive decimal number";
+    QTest::newRow("XML, rate 0.0000") << oneRate("0.0000") << "not a positive decimal number";
+    QTest::newRow("XML, negative rate") << oneRate("-1.0705") << "not a positive decimal number";
+    QTest::newRow("XML, NaN") << oneRate("NaN") << "not a positive decimal number";
+    QTest::newRow("XML, 1e999") << oneRate("1e999") << "not a positive decimal number";
+    QTest::newRow("XML, huge without exponent") << oneRate("1" + QByteArray(400, '0')) << "not a positive decimal number";
+    QTest::newRow("XML, letters") << oneRate("1.07a") << "not a positive decimal number";
+    QTest::newRow("XML, comma decimal") << oneRate("1,0705") << "not a positive decimal number";
     QTest::newRow("XML, no rate") << envelope("<Cube time='2026-12-11'><Cube currency='USD'/></Cube>")
-                                  << "not a positive number";
+                                  << "not a positive decimal number";
     QTest::newRow("XML, no such day") << envelope("<Cube time='2026-02-29'><Cube currency='USD' rate='1'/></Cube>")
                                       << "\"2026-02-29\" is no date";
     QTest::newRow("XML, no date at all") << envelope("<Cube time='yesterday'><Cube currency='USD' rate='1'/></Cube>")
@@ -178,9 +178,9 @@ void TestRatesReader::refusesBadFiles_data()
     QTest::newRow("XML, a code that is none")
         << envelope("<Cube time='2026-12-11'><Cube currency='usd' rate='1.07'/></Cube>") << "no currency code";
 
-    QTest::newRow("CSV, rate 0") << QByteArray("Date,USD,\n2026-12-11,0,\n") << "not a positive number";
-    QTest::newRow("CSV, letters") << QByteArray("Date,USD,\n2026-12-11,abc,\n") << "not a positive number";
-    QTest::newRow("CSV, empty field") << QByteArray("Date,USD,JPY,\n2026-12-11,,160,\n") << "not a positive number";
+    QTest::newRow("CSV, rate 0") << QByteArray("Date,USD,\n2026-12-11,0,\n") << "not a positive decimal number";
+    QTest::newRow("CSV, letters") << QByteArray("Date,USD,\n2026-12-11,abc,\n") << "not a positive decimal number";
+    QTest::newRow("CSV, empty field") << QByteArray("Date,USD,JPY,\n2026-12-11,,160,\n") << "not a positive decimal number";
     QTest::newRow("CSV, no such day") << QByteArray("Date, USD, \n32 December 2026, 1.07, \n")
                                       << "line 2: \"32 December 2026\" is no date";
     QTest::newRow("CSV, month unknown") << QByteArray("Date, USD, \n11 Dezember 2026, 1.07, \n") << "is no date";
