@@ -10,8 +10,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ "$1" = "--one" ]; then
     build=$2 seconds=$3 target=$4
     mkdir -p "$build/corpus/$target"
+    case "$target" in
+        fuzz_rates_*) dict="$here/rates.dict" ;;
+        *) dict="$here/numbers.dict" ;;
+    esac
     if "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -dict="$here/numbers.dict" -artifact_prefix="$build/artifacts/$target-" \
+        -dict="$dict" -artifact_prefix="$build/artifacts/$target-" \
         -print_final_stats=1 "$build/corpus/$target" "$here/corpus/$target" \
         >"$build/logs/$target.log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/logs/$target.log")
@@ -27,5 +31,6 @@ fi
 build=$1 seconds=$2 jobs=$3
 rm -rf "$build/artifacts" "$build/logs"
 mkdir -p "$build/artifacts" "$build/logs"
-printf '%s\n' fuzz_to_number fuzz_to_text fuzz_format fuzz_separators fuzz_conversion |
+printf '%s\n' fuzz_to_number fuzz_to_text fuzz_format fuzz_separators fuzz_conversion \
+    fuzz_rates_xml fuzz_rates_csv fuzz_rates_zip |
     xargs -P "$jobs" -I '{}' "$here/run.sh" --one "$build" "$seconds" '{}'

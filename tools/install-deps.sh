@@ -12,6 +12,7 @@ pkgconf
 qt6-base-dev
 qt6-qpa-plugins
 qt6-multimedia-dev
+libarchive-dev
 libbenchmark-dev
 xvfb
 xauth

@@ -24,7 +24,8 @@ QT_RUNTIME = ["libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6"
 def expected_layout(app_id):
     """Every file of an install, relative to the prefix."""
     files = {"bin/coinwise", "lib/coinwise/coinwise", "lib/coinwise/sound.wav",
-             "lib/coinwise/Coinwise.hlp", f"share/applications/{app_id}.desktop",
+             "lib/coinwise/Coinwise.hlp", "lib/coinwise/coinwise_ratesreader.so",
+             f"share/applications/{app_id}.desktop",
              f"share/metainfo/{app_id}.metainfo.xml"}
     files.update(f"share/icons/hicolor/{n}x{n}/apps/{app_id}.png" for n in ICON_SIZES)
     return files
@@ -78,7 +79,8 @@ def check_control(deb, args):
     same(field("Version"), args.version, "package version")
     depends = {alternative.split()[0] for entry in field("Depends").split(",")
                for alternative in entry.split("|")}
-    for package in QT_RUNTIME:
+    # libarchive13: the rate-file reader plugin's, found by shlibdeps too.
+    for package in QT_RUNTIME + ["libarchive13"]:
         check(package in depends, f"Depends names {package}: {sorted(depends)}")
 
 

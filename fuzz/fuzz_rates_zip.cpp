@@ -1,0 +1,12 @@
+// The zip reader on any bytes: nothing crashes or unpacks beyond the cap, and
+// a result holds what every read must hold.
+#include "ratescheck.h"
+
+using namespace ratescheck;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const RatesReadResult result = coinwise::readRatesZip(bytesOf(data, size), QStringLiteral("fuzz.zip"));
+    checkResult(result);
+    return 0;
+}

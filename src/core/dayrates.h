@@ -1,0 +1,64 @@
+// One day of the central bank's euro reference rates: the date and, for each
+// currency quoted that day, its rate in units per Euro, kept as the text the
+// bank published so that no digit is lost or invented.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace coinwise {
+
+struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    friend bool operator==(const Date &, const Date &) = default;
+    friend bool operator<(const Date &a, const Date &b)
+    {
+        if (a.year != b.year)
+            return a.year < b.year;
+        return a.month != b.month ? a.month < b.month : a.day < b.day;
+    }
+};
+
+// True for a day of the Gregorian calendar in the years 1 to 9999.
+bool isValidDate(const Date &date);
+
+// "2026-12-11"; nothing for any other shape or a day that does not exist.
+std::optional<Date> dateFromIso(std::string_view text);
+
+// "11 December 2026" (the daily CSV file's form); English month names.
+std::optional<Date> dateFromLongForm(std::string_view text);
+
+// "2026-12-11".
+std::string isoText(const Date &date);
+
+struct CurrencyRate {
+    std::string currency; // ISO 4217 code
+    std::string rate;     // units per Euro, as published: digits, optionally '.' and digits
+};
+
+struct DayRates {
+    Date date;
+    std::vector<CurrencyRate> rates;
+
+    // The published rate text of a currency, if the day quotes it.
+    const std::string *rateOf(std::string_view currency) const;
+};
+
+// Three capital letters A-Z.
+bool isCurrencyCode(std::string_view text);
+
+// The value of a rate text as the bank writes it: digits, optionally a point
+// and more digits; positive and finite. Nothing for any other text.
+std::optional<double> rateValue(std::string_view text);
+
+// What is wrong with a day, in plain words (a date that is no date, a code
+// that is no currency code, a rate that is not a positive decimal number,
+// the same currency twice); empty when the day is sound.
+std::string dayProblem(const DayRates &day);
+
+} // namespace coinwise

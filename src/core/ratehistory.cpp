@@ -1,0 +1,135 @@
+#include "core/ratehistory.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace coinwise {
+
+namespace {
+
+constexpr std::string_view kFirstLine = "coinwise rate history 1";
+constexpr std::string_view kEndWord = "end ";
+
+bool earlier(const DayRates &a, const DayRates &b)
+{
+    return a.date < b.date;
+}
+
+// The next space-separated word of a line, taken off its front.
+std::string_view nextWord(std::string_view &line)
+{
+    const auto space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    line.remove_prefix(space == std::string_view::npos ? line.size() : space + 1);
+    return word;
+}
+
+} // namespace
+
+void RateHistory::merge(std::vector<DayRates> days)
+{
+    // Stable sorting keeps held days before new ones of the same date, and the
+    // given order among the new ones, so the last of a run of equal dates is
+    // the reading to keep.
+    std::stable_sort(days.begin(), days.end(), earlier);
+    std::vector<DayRates> all;
+    all.reserve(m_days.size() + days.size());
+    std::merge(std::make_move_iterator(m_days.begin()), std::make_move_iterator(m_days.end()),
+               std::make_move_iterator(days.begin()), std::make_move_iterator(days.end()),
+               std::back_inserter(all), earlier);
+    std::vector<DayRates> unique;
+    unique.reserve(all.size());
+    for (DayRates &day : all) {
+        if (!unique.empty() && unique.back().date == day.date)
+            unique.back() = std::move(day);
+        else
+            unique.push_back(std::move(day));
+    }
+    m_days = std::move(unique);
+}
+
+std::optional<RateHistory::Found> RateHistory::dayOnOrBefore(const Date &date) const
+{
+    const auto after = std::upper_bound(m_days.begin(), m_days.end(), date,
+                                        [](const Date &d, const DayRates &day) { return d < day.date; });
+    if (after == m_days.begin())
+        return std::nullopt;
+    const DayRates &day = *std::prev(after);
+    return Found{&day, day.date == date};
+}
+
+std::string historyText(const RateHistory &history)
+{
+    std::string text(kFirstLine);
+    text += '\n';
+    for (const DayRates &day : history.days()) {
+        text += isoText(day.date);
+        for (const CurrencyRate &entry : day.rates) {
+            text += ' ';
+            text += entry.currency;
+            text += ' ';
+            text += entry.rate;
+        }
+        text += '\n';
+    }
+    text += kEndWord;
+    text += std::to_string(history.days().size());
+    text += '\n';
+    return text;
+}
+
+HistoryTextResult historyFromText(std::string_view text)
+{
+    auto failure = [](std::string what) { return HistoryTextResult{{}, std::move(what)}; };
+    auto nextLine = [&text]() -> std::optional<std::string_view> {
+        const auto end = text.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt; // every line, the last too, ends in a line feed
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        return line;
+    };
+
+    if (nextLine() != kFirstLine)
+        return failure("it is not a rate history written by Coinwise");
+    std::vector<DayRates> days;
+    for (int lineNumber = 2;; ++lineNumber) {
+        const std::optional<std::string_view> line = nextLine();
+        if (!line)
+            return failure("it ends before its last line");
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        std::string_view rest = *line;
+        if (rest.starts_with(kEndWord)) {
+            rest.remove_prefix(kEndWord.size());
+            std::size_t count = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
+            if (error != std::errc() || end != rest.data() + rest.size() || count != days.size())
+                return failure(where + "the number of days does not match");
+            if (!text.empty())
+                return failure(where + "more follows the last line");
+            break;
+        }
+        DayRates day;
+        const std::optional<Date> date = dateFromIso(nextWord(rest));
+        if (!date)
+            return failure(where + "no date");
+        day.date = *date;
+        if (!days.empty() && !(days.back().date < day.date))
+            return failure(where + "the days are out of order");
+        while (!rest.empty()) {
+            const std::string_view currency = nextWord(rest);
+            if (rest.empty())
+                return failure(where + "a currency without a rate");
+            day.rates.push_back({std::string(currency), std::string(nextWord(rest))});
+        }
+        if (const std::string problem = dayProblem(day); !problem.empty())
+            return failure(where + problem);
+        days.push_back(std::move(day));
+    }
+    HistoryTextResult result;
+    result.history.merge(std::move(days));
+    return result;
+}
+
+} // namespace coinwise

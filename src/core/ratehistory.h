@@ -1,0 +1,51 @@
+// Every day of rates known, oldest first, and the text form the history is
+// kept in between runs.
+#pragma once
+
+#include "core/dayrates.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace coinwise {
+
+class RateHistory
+{
+public:
+    // Oldest first, one entry per date.
+    const std::vector<DayRates> &days() const { return m_days; }
+    bool empty() const { return m_days.empty(); }
+
+    // Adds the days; a date already held takes the new reading. Among the
+    // given days a later entry for the same date wins.
+    void merge(std::vector<DayRates> days);
+
+    struct Found {
+        const DayRates *day = nullptr; // the last published day on or before the date
+        bool sameDay = false;          // false for a week-end, a holiday or a gap
+    };
+
+    // Nothing when the date is before the first day held.
+    std::optional<Found> dayOnOrBefore(const Date &date) const;
+
+private:
+    std::vector<DayRates> m_days;
+};
+
+// The history as a text: a first line naming the form, then one line a day,
+// "2026-12-11 USD 1.0705 JPY 160.12 ...", then a closing line "end N" with the
+// number of days, so that a cut-off file is noticed.
+std::string historyText(const RateHistory &history);
+
+struct HistoryTextResult {
+    RateHistory history;
+    std::string error; // empty when the text was read
+};
+
+// Reads historyText()'s form back; anything else, a cut-off text, a day out
+// of order or an unsound day gives an error and no days.
+HistoryTextResult historyFromText(std::string_view text);
+
+} // namespace coinwise

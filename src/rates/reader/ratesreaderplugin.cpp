@@ -1,0 +1,17 @@
+#include "rates/reader/ratesreaderplugin.h"
+
+#include "rates/reader/ratesreader.h"
+
+namespace coinwise {
+
+RatesReadResult RatesReaderPlugin::read(const QByteArray &bytes, const QString &name) const
+{
+    return readRates(bytes, name);
+}
+
+RatesReadResult RatesReaderPlugin::readFile(const QString &path) const
+{
+    return readRatesFile(path);
+}
+
+} // namespace coinwise

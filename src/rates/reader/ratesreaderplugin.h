@@ -1,0 +1,22 @@
+// The readers as a plugin, so that only a program that opens a rate file maps
+// them and libarchive.
+#pragma once
+
+#include "rates/ratesreaderinterface.h"
+
+#include <QObject>
+
+namespace coinwise {
+
+class RatesReaderPlugin : public QObject, public RatesReaderInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID CoinwiseRatesReaderInterface_iid)
+    Q_INTERFACES(coinwise::RatesReaderInterface)
+
+public:
+    RatesReadResult read(const QByteArray &bytes, const QString &name) const override;
+    RatesReadResult readFile(const QString &path) const override;
+};
+
+} // namespace coinwise
