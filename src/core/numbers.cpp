@@ -103,33 +103,45 @@ CodePoint codePointAt(std::string_view text)
     return {value, size};
 }
 
-// A digit at the front of text: its value as a Latin digit, its length, and
-// the zero of its set.
-struct Digit {
-    char latin = '0';
-    std::size_t size = 0;
-    char32_t zero = U'0';
-};
-
-// Reads a digit of any set the locale accepts; once `set` is known (not 0),
-// only a digit of that set, so that one number never mixes two.
-std::optional<Digit> digitAt(std::string_view text, const NumberLocale &locale, char32_t set)
+// The zero of the set a digit at the front of text belongs to, among the
+// non-Latin sets the locale reads; 0 for none.
+char32_t nonLatinDigitSet(const CodePoint &c, const NumberLocale &locale)
 {
-    if (text.empty())
-        return std::nullopt;
-    if (isDigit(text.front())) {
-        if (set != 0 && set != U'0')
-            return std::nullopt;
-        return Digit{text.front(), 1, U'0'};
-    }
-    const CodePoint c = codePointAt(text);
-    if (c.size < 2)
-        return std::nullopt;
     for (const char32_t zero : {locale.zeroDigit, locale.scriptZeroDigit}) {
-        if (zero != U'0' && (set == 0 || set == zero) && c.value >= zero && c.value - zero <= 9)
-            return Digit{static_cast<char>('0' + (c.value - zero)), c.size, zero};
+        if (zero != U'0' && c.value >= zero && c.value - zero <= 9)
+            return zero;
     }
-    return std::nullopt;
+    return 0;
+}
+
+// Rewrites the digits of the locale's non-Latin sets in text as Latin ones
+// (into `rewritten`, which text then views), so that the reader proper deals
+// in Latin digits alone. False when the text mixes digits of two sets.
+bool readAsLatinDigits(std::string_view &text, std::string &rewritten, const NumberLocale &locale)
+{
+    if (locale.zeroDigit == U'0' && locale.scriptZeroDigit == U'0')
+        return true;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
+    char32_t set = 0; // the zero of the set of the digits seen so far
+    rewritten.reserve(text.size());
+    while (!text.empty()) {
+        const CodePoint c = codePointAt(text);
+        const char32_t digitSet = isDigit(text.front()) ? U'0' : nonLatinDigitSet(c, locale);
+        if (digitSet != 0) {
+            if (set != 0 && set != digitSet)
+                return false;
+            set = digitSet;
+            rewritten += static_cast<char>('0' + (c.value - digitSet));
+        }
+        // A byte that starts no character is kept, for the reader to refuse.
+        const std::size_t size = std::max<std::size_t>(c.size, 1);
+        if (digitSet == 0)
+            rewritten.append(text.substr(0, size));
+        text.remove_prefix(size);
+    }
+    text = rewritten;
+    return true;
 }
 
 // Replaces the Latin digits of a text written here with the locale's own.
@@ -186,6 +198,9 @@ struct Sign {
 // keyboard has.
 Sign signAt(std::string_view text, const NumberLocale &locale)
 {
+    // Signs hold no digits: the common case, cheaply.
+    if (text.empty() || isDigit(text.front()))
+        return {};
     if (const std::size_t size = signLengthAt(text, locale.negativeSign))
         return {size, true};
     if (const std::size_t size = signLengthAt(text, locale.positiveSign))
@@ -261,6 +276,10 @@ struct PlainNumber {
 
 std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLocale &locale)
 {
+    std::string latinDigits;
+    if (!readAsLatinDigits(text, latinDigits, locale))
+        return std::nullopt;
+
     PlainNumber number;
     // Written through a pointer: the rewritten text is never longer than the
     // input, and appending char by char was most of the cost of a conversion.
@@ -275,25 +294,14 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
         text.remove_prefix(sign.size);
     }
 
-    char32_t digitSet = 0; // the zero of the digits this number is written in
     long long integerDigits = 0;
     long long firstNonZero = -1; // index among all mantissa digits
     long long mantissaDigits = 0;
-    // Takes a digit from the front of text into the plain form; gives its
-    // Latin form.
-    auto takeDigit = [&](bool mantissa) -> std::optional<char> {
-        const std::optional<Digit> digit = digitAt(text, locale, digitSet);
-        if (!digit)
-            return std::nullopt;
-        digitSet = digit->zero;
-        *out++ = digit->latin;
-        text.remove_prefix(digit->size);
-        if (mantissa) {
-            if (firstNonZero < 0 && digit->latin != '0')
-                firstNonZero = mantissaDigits;
-            ++mantissaDigits;
-        }
-        return digit->latin;
+    auto takeDigit = [&](char c) {
+        *out++ = c;
+        if (firstNonZero < 0 && c != '0')
+            firstNonZero = mantissaDigits;
+        ++mantissaDigits;
     };
 
     // Integer part: ungrouped, or grouped in threes or by the locale's own
@@ -306,9 +314,11 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
     bool inThrees = true;   // fits grouping in threes so far
     bool inOwnSizes = true; // fits the locale's group sizes so far
     while (!text.empty()) {
-        if (takeDigit(true).has_value()) {
+        if (isDigit(text.front())) {
+            takeDigit(text.front());
             ++integerDigits;
             ++groupDigits;
+            text.remove_prefix(1);
             continue;
         }
         if (decimalSeparatorAt(text, locale) > 0)
@@ -339,8 +349,10 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
     if (const std::size_t separatorSize = decimalSeparatorAt(text, locale)) {
         *out++ = '.';
         text.remove_prefix(separatorSize);
-        while (takeDigit(true))
-            continue;
+        while (!text.empty() && isDigit(text.front())) {
+            takeDigit(text.front());
+            text.remove_prefix(1);
+        }
     }
     if (mantissaDigits == 0)
         return std::nullopt;
@@ -354,15 +366,15 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
             *out++ = sign.negative ? '-' : '+';
             text.remove_prefix(sign.size);
         }
-        bool anyExponentDigit = false;
-        while (const std::optional<char> digit = takeDigit(false)) {
-            anyExponentDigit = true;
+        if (text.empty() || !isDigit(text.front()))
+            return std::nullopt;
+        while (!text.empty() && isDigit(text.front())) {
+            *out++ = text.front();
             // Saturates: far beyond any double either way is all that matters.
             if (exponent < 1'000'000)
-                exponent = exponent * 10 + (*digit - '0');
+                exponent = exponent * 10 + (text.front() - '0');
+            text.remove_prefix(1);
         }
-        if (!anyExponentDigit)
-            return std::nullopt;
         if (sign.negative)
             exponent = -exponent;
     }
@@ -756,10 +768,16 @@ std::optional<std::string> formatNumber(double value, std::string_view patternTe
     char *out = text.data();
     if (minus)
         out = std::copy(minusSign.begin(), minusSign.end(), out);
+    // Digits to write before the next group separator.
+    std::size_t groupLeft = separators > 0 ? integerCount - sizes.primary - (separators - 1) * sizes.secondary
+                                           : integerCount;
     for (std::size_t i = 0; i < integerCount; ++i) {
-        if (i > 0 && separatorBefore(integerCount - i, sizes))
+        if (groupLeft == 0) {
             out = std::copy(group.begin(), group.end(), out);
+            groupLeft = integerCount - i > sizes.primary ? sizes.secondary : sizes.primary;
+        }
         *out++ = i < integerZeros ? '0' : integerPart[i - integerZeros];
+        --groupLeft;
     }
     if (decimals > 0) {
         out = std::copy(point.begin(), point.end(), out);
