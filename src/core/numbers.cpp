@@ -121,7 +121,8 @@ bool readAsLatinDigits(std::string_view &text, std::string &rewritten, const Num
 {
     if (locale.zeroDigit == U'0' && locale.scriptZeroDigit == U'0')
         return true;
-    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(text.begin(), text.end(), isAscii))
         return true;
     char32_t set = 0; // the zero of the set of the digits seen so far
     rewritten.reserve(text.size());
@@ -769,8 +770,9 @@ std::optional<std::string> formatNumber(double value, std::string_view patternTe
     if (minus)
         out = std::copy(minusSign.begin(), minusSign.end(), out);
     // Digits to write before the next group separator.
-    std::size_t groupLeft = separators > 0 ? integerCount - sizes.primary - (separators - 1) * sizes.secondary
-                                           : integerCount;
+    std::size_t groupLeft =
+        separators > 0 ? integerCount - sizes.primary - (separators - 1) * sizes.secondary
+                       : integerCount;
     for (std::size_t i = 0; i < integerCount; ++i) {
         if (groupLeft == 0) {
             out = std::copy(group.begin(), group.end(), out);
