@@ -5,8 +5,10 @@
 // them, and the display format either formats a number or keeps the text.
 #include "fuzzcheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 using namespace fuzzcheck;
 
@@ -14,10 +16,11 @@ namespace {
 
 // An independent statement of the grammar, for texts in English notation
 // ('.' decimal, ',' group): blanks around, a sign touching the digits, an
-// integer part ungrouped or grouped in threes after a first group of one to
-// three digits that starts with a non-zero one, decimals, an exponent.
+// integer part ungrouped or grouped after a first group that starts with a
+// non-zero digit, either in threes or in the locale's own sizes (the last
+// group `primary` digits, the others `secondary`), decimals, an exponent.
 // Gives the number in C notation when the text is one.
-std::optional<std::string> englishGrammar(std::string_view text)
+std::optional<std::string> englishGrammar(std::string_view text, const NumberLocale &locale)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -40,16 +43,28 @@ std::optional<std::string> englishGrammar(std::string_view text)
     plain += first;
     std::size_t mantissaDigits = first.size();
     if (text.starts_with(',')) {
-        if (first.empty() || first.size() > 3 || first.front() == '0')
+        if (first.empty() || first.front() == '0')
             return std::nullopt;
+        std::vector<std::size_t> groups;
         while (text.starts_with(',')) {
             text.remove_prefix(1);
             const std::string group = digitRun();
-            if (group.size() != 3)
+            if (group.empty())
                 return std::nullopt;
+            groups.push_back(group.size());
             plain += group;
-            mantissaDigits += 3;
+            mantissaDigits += group.size();
         }
+        auto fits = [&](std::size_t primary, std::size_t secondary) {
+            if (first.size() > secondary || groups.back() != primary)
+                return false;
+            return std::all_of(groups.begin(), groups.end() - 1,
+                               [secondary](std::size_t size) { return size == secondary; });
+        };
+        const auto primary = static_cast<std::size_t>(locale.primaryGroupSize);
+        const auto secondary = static_cast<std::size_t>(locale.secondaryGroupSize);
+        if (!fits(3, 3) && !fits(primary, secondary))
+            return std::nullopt;
     }
     if (text.starts_with('.')) {
         text.remove_prefix(1);
@@ -91,9 +106,9 @@ bool inEnglishAlphabet(std::string_view text)
 // grammar accepts it, with the value the C library reads.
 void checkAgainstGrammar(std::string_view text)
 {
-    const std::optional<std::string> plain = englishGrammar(text);
-    const long double reference = plain ? std::strtold(plain->c_str(), nullptr) : 0;
     for (const NamedLocale &named : locales()) {
+        const std::optional<std::string> plain = englishGrammar(text, named.locale);
+        const long double reference = plain ? std::strtold(plain->c_str(), nullptr) : 0;
         std::string localText;
         for (const char c : text) {
             if (c == '.')
@@ -103,21 +118,24 @@ void checkAgainstGrammar(std::string_view text)
             else
                 localText += c;
         }
-        const std::optional<double> value = coinwise::toNumber(localText, named.locale);
-        if (!plain) {
-            check(!value, "text outside the grammar accepted", localText, named.name);
-            continue;
+        // In Latin digits, and in the locale's own, which read alike.
+        for (const std::string &written : {localText, withDigits(localText, named.locale.zeroDigit)}) {
+            const std::optional<double> value = coinwise::toNumber(written, named.locale);
+            if (!plain) {
+                check(!value, "text outside the grammar accepted", written, named.name);
+                continue;
+            }
+            if (std::fabs(reference) > std::numeric_limits<double>::max()) {
+                // Beyond the range of a double, unless within its 15-digit form.
+                check(!value || std::fabs(*value) == std::numeric_limits<double>::max(),
+                      "overflowing number accepted", written, named.name);
+                continue;
+            }
+            check(value.has_value(), "number in the grammar rejected", written, named.name);
+            const double expected = std::strtod(plain->c_str(), nullptr);
+            check(*value == expected || (expected == 0.0 && *value == 0.0),
+                  "number read differently from the C library", written, exact(*value));
         }
-        if (std::fabs(reference) > std::numeric_limits<double>::max()) {
-            // Beyond the range of a double, unless within its 15-digit form.
-            check(!value || std::fabs(*value) == std::numeric_limits<double>::max(),
-                  "overflowing number accepted", localText, named.name);
-            continue;
-        }
-        check(value.has_value(), "number in the grammar rejected", localText, named.name);
-        const double expected = std::strtod(plain->c_str(), nullptr);
-        check(*value == expected || (expected == 0.0 && *value == 0.0),
-              "number read differently from the C library", localText, exact(*value));
     }
 }
 
@@ -145,8 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             check(coinwise::applyDisplayFormat(formatted, pattern, locale) == formatted,
                   "formatting a formatted text changed it", formatted, named.name);
         }
-        if (!value)
+        if (!value) {
+            check(!coinwise::relocalizeNumber(text, locale, locale),
+                  "text that is no number rewritten", text, named.name);
             continue;
+        }
 
         check(std::isfinite(*value), "accepted text gave a non-finite number", text, named.name);
         check(!(*value == 0.0 && std::signbit(*value)), "accepted text gave a negative zero", text,
@@ -157,6 +178,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(reread.has_value(), "text form of an accepted number is rejected", *written, named.name);
         check(fifteenDigits(*reread) == fifteenDigits(*value), "text form reads back as another number",
               *written, exact(*value));
+
+        // Rewritten for any locale with every digit kept: the same value
+        // there, and back again the same text as rewritten for this one.
+        const std::optional<std::string> own = coinwise::relocalizeNumber(text, locale, locale);
+        check(own && coinwise::toNumber(*own, locale) == value,
+              "number rewritten for its own locale changed", text, own.value_or("(none)"));
+        for (const NamedLocale &other : locales()) {
+            const std::optional<std::string> there =
+                coinwise::relocalizeNumber(text, locale, other.locale);
+            check(there && coinwise::toNumber(*there, other.locale) == value,
+                  "number rewritten for another locale changed", text, other.name);
+            check(coinwise::relocalizeNumber(*there, other.locale, locale) == own,
+                  "number rewritten there and back changed", *there, named.name);
+        }
     }
 
     if (inEnglishAlphabet(text))

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzzcheck {
 
@@ -24,14 +25,18 @@ struct NamedLocale {
     NumberLocale locale;
 };
 
-inline const std::array<NamedLocale, 5> &locales()
+// The last three as Qt 6.4 describes ar_EG, fa_IR and hi_IN.
+inline const std::array<NamedLocale, 8> &locales()
 {
-    static const std::array<NamedLocale, 5> all{{
+    static const std::array<NamedLocale, 8> all{{
         {"English", {".", ","}},
         {"German", {",", "."}},
         {"French", {",", "\u202F"}},
         {"Swiss", {".", "\u2019"}},
         {"Arabic", {"\u066B", "\u066C"}},
+        {"Egyptian", {"\u066B", "\u066C", U'\u0660', U'0', "\u061C-", "\u061C+"}},
+        {"Persian", {"\u066B", "\u066C", U'\u06F0', U'0', "\u200E\u2212", "\u200E+"}},
+        {"Hindi", {".", ",", U'0', U'\u0966', "-", "+", 3, 2}},
     }};
     return all;
 }
@@ -58,6 +63,62 @@ inline void check(bool condition, const char *what, std::string_view detail = {}
 inline bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// UTF-8 of one code point of the Basic Multilingual Plane.
+inline std::string utf8(char32_t c)
+{
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+inline std::string replaced(std::string text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The text with the Latin digits written in the set that starts at zero.
+inline std::string withDigits(std::string text, char32_t zero)
+{
+    if (zero == U'0')
+        return text;
+    for (char d = '0'; d <= '9'; ++d)
+        text = replaced(std::move(text), std::string(1, d), utf8(zero + static_cast<char32_t>(d - '0')));
+    return text;
+}
+
+// A text the number services wrote, with the locale's digits and signs
+// rewritten in Latin digits and '-'/'+', after checking that it has no
+// digits but the locale's own.
+inline std::string inLatin(std::string_view written, const NumberLocale &locale)
+{
+    std::string text(written);
+    if (locale.zeroDigit != U'0') {
+        if (text.find_first_of("0123456789") != std::string::npos) {
+            std::fprintf(stderr, "PROPERTY FAILED: Latin digits where the locale writes its own\n"
+                                 "  [%s]\n", text.c_str());
+            std::abort();
+        }
+        for (char d = '0'; d <= '9'; ++d)
+            text = replaced(std::move(text), utf8(locale.zeroDigit + static_cast<char32_t>(d - '0')),
+                            std::string(1, d));
+    }
+    text = replaced(std::move(text), locale.negativeSign, "-");
+    return replaced(std::move(text), locale.positiveSign, "+");
 }
 
 // The value written with 17 significant digits, for messages.
@@ -122,7 +183,8 @@ inline void checkFormatted(std::string_view text, const PatternShape &shape,
 {
     const std::string shown(text);
     const std::string wanted = exact(value);
-    std::string_view rest = text;
+    const std::string latin = inLatin(text, locale);
+    std::string_view rest = latin;
     bool negative = false;
     if (!rest.empty() && rest.front() == '-') {
         negative = true;
@@ -138,15 +200,25 @@ inline void checkFormatted(std::string_view text, const PatternShape &shape,
         rest.remove_prefix(n);
         return n;
     };
-    const std::size_t firstGroup = takeDigits(integerDigits);
+    // Grouped by the locale's sizes: the last group `primary` digits, the
+    // others `secondary`, the first at most that.
+    const std::size_t primary = locale.primaryGroupSize >= 1 ? locale.primaryGroupSize : 3;
+    const std::size_t secondary = locale.secondaryGroupSize >= 1 ? locale.secondaryGroupSize : 3;
+    std::vector<std::size_t> groups{takeDigits(integerDigits)};
     const std::string_view group = locale.groupSeparator;
     if (shape.grouped && !group.empty()) {
-        check(firstGroup <= 3, "first group of more than three digits", shown, wanted);
         while (rest.starts_with(group)) {
-            check(firstGroup > 0, "group separator before any digit", shown, wanted);
+            check(groups.front() > 0, "group separator before any digit", shown, wanted);
             rest.remove_prefix(group.size());
-            check(takeDigits(integerDigits) == 3, "a group of other than three digits", shown,
-                  wanted);
+            groups.push_back(takeDigits(integerDigits));
+        }
+        if (groups.size() == 1) {
+            check(groups.front() <= primary, "a long number without grouping", shown, wanted);
+        } else {
+            check(groups.back() == primary, "last group of the wrong size", shown, wanted);
+            check(groups.front() <= secondary, "first group too long", shown, wanted);
+            for (std::size_t i = 1; i + 1 < groups.size(); ++i)
+                check(groups[i] == secondary, "a middle group of the wrong size", shown, wanted);
         }
     }
 
@@ -189,7 +261,8 @@ inline void checkPlainText(std::string_view text, const NumberLocale &locale, do
 {
     const std::string shown(text);
     const std::string wanted = exact(value);
-    std::string_view rest = text;
+    const std::string latin = inLatin(text, locale);
+    std::string_view rest = latin;
     if (rest.starts_with('-'))
         rest.remove_prefix(1);
     check(!rest.empty() && isDigit(rest.front()), "no leading digit", shown, wanted);
@@ -236,7 +309,7 @@ inline void checkPlainText(std::string_view text, const NumberLocale &locale, do
         check(exponentForm == (exponent < -4 || exponent >= 15), "exponent form at the wrong magnitude",
               shown, wanted);
     } else {
-        check(text == "0", "zero not written as 0", shown, wanted);
+        check(latin == "0", "zero not written as 0", shown, wanted);
     }
 }
 

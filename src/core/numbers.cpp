@@ -42,6 +42,202 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+void appendUtf8(std::string &text, char32_t c)
+{
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The code point a well-formed UTF-8 sequence at the front of text encodes.
+struct CodePoint {
+    char32_t value = 0;
+    std::size_t size = 0; // 0: no well-formed sequence there
+};
+
+CodePoint codePointAt(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const auto lead = static_cast<unsigned char>(text.front());
+    std::size_t size = 0;
+    char32_t value = 0;
+    if (lead < 0x80)
+        return {lead, 1};
+    if (lead >= 0xC2 && lead < 0xE0) {
+        size = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        size = 3;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        size = 4;
+        value = lead & 0x07;
+    } else {
+        return {};
+    }
+    if (text.size() < size)
+        return {};
+    for (std::size_t i = 1; i < size; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return {};
+        value = (value << 6) | (next & 0x3F);
+    }
+    // Overlong forms and surrogates are no characters.
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < smallest[size] || (value >= 0xD800 && value < 0xE000) || value > 0x10FFFF)
+        return {};
+    return {value, size};
+}
+
+// The zero of the set a digit at the front of text belongs to, among the
+// non-Latin sets the locale reads; 0 for none.
+char32_t nonLatinDigitSet(const CodePoint &c, const NumberLocale &locale)
+{
+    for (const char32_t zero : {locale.zeroDigit, locale.scriptZeroDigit}) {
+        if (zero != U'0' && c.value >= zero && c.value - zero <= 9)
+            return zero;
+    }
+    return 0;
+}
+
+// Rewrites the digits of the locale's non-Latin sets in text as Latin ones
+// (into `rewritten`, which text then views), so that the reader proper deals
+// in Latin digits alone. False when the text mixes digits of two sets.
+bool readAsLatinDigits(std::string_view &text, std::string &rewritten, const NumberLocale &locale)
+{
+    if (locale.zeroDigit == U'0' && locale.scriptZeroDigit == U'0')
+        return true;
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(text.begin(), text.end(), isAscii))
+        return true;
+    char32_t set = 0; // the zero of the set of the digits seen so far
+    rewritten.reserve(text.size());
+    while (!text.empty()) {
+        const CodePoint c = codePointAt(text);
+        const char32_t digitSet = isDigit(text.front()) ? U'0' : nonLatinDigitSet(c, locale);
+        if (digitSet != 0) {
+            if (set != 0 && set != digitSet)
+                return false;
+            set = digitSet;
+            rewritten += static_cast<char>('0' + (c.value - digitSet));
+        }
+        // A byte that starts no character is kept, for the reader to refuse.
+        const std::size_t size = std::max<std::size_t>(c.size, 1);
+        if (digitSet == 0)
+            rewritten.append(text.substr(0, size));
+        text.remove_prefix(size);
+    }
+    text = rewritten;
+    return true;
+}
+
+// Replaces the Latin digits of a text written here with the locale's own.
+std::string inLocaleDigits(std::string text, char32_t zero)
+{
+    if (zero == U'0')
+        return text;
+    std::string local;
+    local.reserve(text.size() * 3);
+    for (const char c : text) {
+        if (isDigit(c))
+            appendUtf8(local, zero + static_cast<char32_t>(c - '0'));
+        else
+            local += c;
+    }
+    return local;
+}
+
+// Marks that set the direction of a sign in right-to-left text: left-to-
+// right, right-to-left and the Arabic letter mark.
+constexpr std::array<std::string_view, 3> kDirectionMarks{"\xE2\x80\x8E", "\xE2\x80\x8F",
+                                                          "\xD8\x9C"};
+
+// Length of the sign at the front of text, as the locale writes it or
+// without its direction marks, which users rarely type; 0 when not there.
+std::size_t signLengthAt(std::string_view text, std::string_view sign)
+{
+    if (sign.empty())
+        return 0;
+    if (text.starts_with(sign))
+        return sign.size();
+    std::size_t at = 0;
+    while (!sign.empty()) {
+        const auto mark = std::find_if(kDirectionMarks.begin(), kDirectionMarks.end(),
+                                       [sign](std::string_view m) { return sign.starts_with(m); });
+        if (mark != kDirectionMarks.end()) {
+            sign.remove_prefix(mark->size());
+            continue;
+        }
+        if (at >= text.size() || text[at] != sign.front())
+            return 0;
+        ++at;
+        sign.remove_prefix(1);
+    }
+    return at;
+}
+
+struct Sign {
+    std::size_t size = 0; // 0: no sign
+    bool negative = false;
+};
+
+// A sign at the front of text: the locale's own, or '+'/'-', which every
+// keyboard has.
+Sign signAt(std::string_view text, const NumberLocale &locale)
+{
+    // Signs hold no digits: the common case, cheaply.
+    if (text.empty() || isDigit(text.front()))
+        return {};
+    if (const std::size_t size = signLengthAt(text, locale.negativeSign))
+        return {size, true};
+    if (const std::size_t size = signLengthAt(text, locale.positiveSign))
+        return {size, false};
+    if (text.starts_with('-'))
+        return {1, true};
+    if (text.starts_with('+'))
+        return {1, false};
+    return {};
+}
+
+struct GroupSizes {
+    std::size_t primary = 3;
+    std::size_t secondary = 3;
+};
+
+GroupSizes groupSizes(const NumberLocale &locale)
+{
+    auto size = [](int digits) { return static_cast<std::size_t>(digits >= 1 ? digits : 3); };
+    return {size(locale.primaryGroupSize), size(locale.secondaryGroupSize)};
+}
+
+// Whether a group separator goes before an integer digit that has `right`
+// integer digits to its right.
+bool separatorBefore(std::size_t right, const GroupSizes &sizes)
+{
+    return right == sizes.primary ||
+           (right > sizes.primary && (right - sizes.primary) % sizes.secondary == 0);
+}
+
+// Group separators in an integer of `digits` digits.
+std::size_t separatorCount(std::size_t digits, const GroupSizes &sizes)
+{
+    return digits > sizes.primary ? 1 + (digits - sizes.primary - 1) / sizes.secondary : 0;
+}
+
 // Length of the decimal separator at the front of text, or 0.
 std::size_t decimalSeparatorAt(std::string_view text, const NumberLocale &locale)
 {
@@ -74,12 +270,17 @@ std::size_t groupSeparatorAt(std::string_view text, const NumberLocale &locale)
 // A number rewritten as std::from_chars reads it, with what is needed to tell
 // an overflow from an underflow when from_chars reports neither value.
 struct PlainNumber {
-    std::string text;        // [-]digits[.digits][e[-]digits]
+    std::string text;        // [-]digits[.digits][e[+-]digits], Latin digits
     long long order = 0;     // decimal exponent of the first non-zero digit
+    bool grouped = false;    // the integer part was written with group separators
 };
 
 std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLocale &locale)
 {
+    std::string latinDigits;
+    if (!readAsLatinDigits(text, latinDigits, locale))
+        return std::nullopt;
+
     PlainNumber number;
     // Written through a pointer: the rewritten text is never longer than the
     // input, and appending char by char was most of the cost of a conversion.
@@ -88,10 +289,10 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
     text = trimmed(text);
 
     // The sign must touch the digits: "- 5" is rejected.
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        if (text.front() == '-')
+    if (const Sign sign = signAt(text, locale); sign.size > 0) {
+        if (sign.negative)
             *out++ = '-';
-        text.remove_prefix(1);
+        text.remove_prefix(sign.size);
     }
 
     long long integerDigits = 0;
@@ -104,10 +305,15 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
         ++mantissaDigits;
     };
 
-    // Integer part: ungrouped, or groups of 1-3 then exactly 3 digits. A first
-    // group with a leading zero is refused: "0,100" means 0.1 to many users.
-    bool grouped = false;
-    int groupDigits = 0;
+    // Integer part: ungrouped, or grouped in threes or by the locale's own
+    // sizes: a first group of at most that many digits, then full groups. A
+    // first group with a leading zero is refused: "0,100" means 0.1 to many
+    // users.
+    const GroupSizes sizes = groupSizes(locale);
+    int separators = 0;
+    std::size_t groupDigits = 0;
+    bool inThrees = true;   // fits grouping in threes so far
+    bool inOwnSizes = true; // fits the locale's group sizes so far
     while (!text.empty()) {
         if (isDigit(text.front())) {
             takeDigit(text.front());
@@ -121,15 +327,25 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
         const std::size_t separatorSize = groupSeparatorAt(text, locale);
         if (separatorSize == 0 || integerDigits == 0)
             break;
-        const bool groupFits = grouped ? groupDigits == 3 : groupDigits <= 3 && firstNonZero == 0;
-        if (!groupFits)
+        if (separators == 0) {
+            if (firstNonZero != 0)
+                return std::nullopt;
+            inThrees = groupDigits <= 3;
+            inOwnSizes = groupDigits <= sizes.secondary;
+        } else {
+            inThrees = inThrees && groupDigits == 3;
+            inOwnSizes = inOwnSizes && groupDigits == sizes.secondary;
+        }
+        if (!inThrees && !inOwnSizes)
             return std::nullopt;
-        grouped = true;
+        ++separators;
         groupDigits = 0;
         text.remove_prefix(separatorSize);
     }
-    if (grouped && groupDigits != 3)
+    if (separators > 0 && !(inThrees && groupDigits == 3) &&
+        !(inOwnSizes && groupDigits == sizes.primary))
         return std::nullopt;
+    number.grouped = separators > 0;
 
     if (const std::size_t separatorSize = decimalSeparatorAt(text, locale)) {
         *out++ = '.';
@@ -146,12 +362,10 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
     if (!text.empty() && (text.front() == 'e' || text.front() == 'E')) {
         *out++ = 'e';
         text.remove_prefix(1);
-        bool negative = false;
-        if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-            negative = text.front() == '-';
-            if (negative)
-                *out++ = '-';
-            text.remove_prefix(1);
+        const Sign sign = signAt(text, locale);
+        if (sign.size > 0) {
+            *out++ = sign.negative ? '-' : '+';
+            text.remove_prefix(sign.size);
         }
         if (text.empty() || !isDigit(text.front()))
             return std::nullopt;
@@ -162,7 +376,7 @@ std::optional<PlainNumber> readPlainNumber(std::string_view text, const NumberLo
                 exponent = exponent * 10 + (text.front() - '0');
             text.remove_prefix(1);
         }
-        if (negative)
+        if (sign.negative)
             exponent = -exponent;
     }
     if (!text.empty())
@@ -453,7 +667,7 @@ std::optional<std::string> toText(double value, const NumberLocale &locale)
     if (!std::isfinite(value))
         return std::nullopt;
     if (value == 0.0)
-        return std::string("0");
+        return inLocaleDigits("0", locale.zeroDigit);
 
     DecimalForm form = decimalForm(value);
     std::string digits = std::move(form.digits);
@@ -462,7 +676,7 @@ std::optional<std::string> toText(double value, const NumberLocale &locale)
 
     std::string text;
     if (form.negative)
-        text += '-';
+        text += locale.negativeSign;
 
     if (form.exponent < -4 || form.exponent >= 15) {
         text += digits.front();
@@ -471,14 +685,14 @@ std::optional<std::string> toText(double value, const NumberLocale &locale)
             text.append(digits, 1);
         }
         text += 'E';
-        text += form.exponent < 0 ? '-' : '+';
+        text += form.exponent < 0 ? locale.negativeSign : locale.positiveSign;
         const int magnitude = form.exponent < 0 ? -form.exponent : form.exponent;
         if (magnitude < 10)
             text += '0';
         std::array<char, 8> buffer{};
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
         text.append(buffer.data(), result.ptr);
-        return text;
+        return inLocaleDigits(std::move(text), locale.zeroDigit);
     }
 
     if (form.exponent < 0) {
@@ -486,7 +700,7 @@ std::optional<std::string> toText(double value, const NumberLocale &locale)
         text += locale.decimalSeparator;
         text.append(static_cast<std::size_t>(-form.exponent - 1), '0');
         text += digits;
-        return text;
+        return inLocaleDigits(std::move(text), locale.zeroDigit);
     }
 
     const auto integerDigits = static_cast<std::size_t>(form.exponent) + 1;
@@ -498,7 +712,7 @@ std::optional<std::string> toText(double value, const NumberLocale &locale)
         text += locale.decimalSeparator;
         text.append(digits, integerDigits);
     }
-    return text;
+    return inLocaleDigits(std::move(text), locale.zeroDigit);
 }
 
 std::optional<std::string> formatNumber(double value, std::string_view patternText,
@@ -543,27 +757,36 @@ std::optional<std::string> formatNumber(double value, std::string_view patternTe
     // piece by piece was most of the cost of formatting.
     const std::string_view group = pattern->grouped ? std::string_view(locale.groupSeparator)
                                                     : std::string_view();
+    const GroupSizes sizes = groupSizes(locale);
     const std::string_view point = locale.decimalSeparator;
+    const std::string_view minusSign = locale.negativeSign;
     const std::size_t integerCount = integerZeros + integerPart.size();
-    const std::size_t separators = integerCount > 0 ? (integerCount - 1) / 3 : 0;
+    const std::size_t separators = separatorCount(integerCount, sizes);
     const bool minus = form.negative && !isZero;
-    std::string text((minus ? 1 : 0) + integerCount + separators * group.size() +
+    std::string text((minus ? minusSign.size() : 0) + integerCount + separators * group.size() +
                          (decimals > 0 ? point.size() + decimals : 0),
                      '0');
     char *out = text.data();
     if (minus)
-        *out++ = '-';
+        out = std::copy(minusSign.begin(), minusSign.end(), out);
+    // Digits to write before the next group separator.
+    std::size_t groupLeft =
+        separators > 0 ? integerCount - sizes.primary - (separators - 1) * sizes.secondary
+                       : integerCount;
     for (std::size_t i = 0; i < integerCount; ++i) {
-        if (i > 0 && (integerCount - i) % 3 == 0)
+        if (groupLeft == 0) {
             out = std::copy(group.begin(), group.end(), out);
+            groupLeft = integerCount - i > sizes.primary ? sizes.secondary : sizes.primary;
+        }
         *out++ = i < integerZeros ? '0' : integerPart[i - integerZeros];
+        --groupLeft;
     }
     if (decimals > 0) {
         out = std::copy(point.begin(), point.end(), out);
         out += decimals - decimalPart.size(); // zeros already
         std::copy(decimalPart.begin(), decimalPart.end(), out);
     }
-    return text;
+    return inLocaleDigits(std::move(text), locale.zeroDigit);
 }
 
 std::string applyDisplayFormat(std::string_view text, std::string_view pattern,
@@ -576,6 +799,50 @@ std::string applyDisplayFormat(std::string_view text, std::string_view pattern,
         return std::string(text);
     std::optional<std::string> formatted = formatNumber(*value, pattern, locale);
     return formatted ? std::move(*formatted) : std::string(text);
+}
+
+std::optional<std::string> relocalizeNumber(std::string_view text, const NumberLocale &from,
+                                            const NumberLocale &to)
+{
+    if (!isNumeric(text, from))
+        return std::nullopt;
+    const std::optional<PlainNumber> number = readPlainNumber(text, from);
+    if (!number)
+        return std::nullopt;
+
+    std::string_view plain = number->text;
+    std::string written;
+    if (plain.starts_with('-')) {
+        written += to.negativeSign;
+        plain.remove_prefix(1);
+    }
+    const std::string_view integer =
+        plain.substr(0, std::min(plain.find_first_not_of("0123456789"), plain.size()));
+    const GroupSizes sizes = groupSizes(to);
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (number->grouped && i > 0 && separatorBefore(integer.size() - i, sizes))
+            written += to.groupSeparator;
+        written += integer[i];
+    }
+    for (const char c : plain.substr(integer.size())) {
+        switch (c) {
+        case '.':
+            written += to.decimalSeparator;
+            break;
+        case 'e':
+            written += 'E';
+            break;
+        case '-':
+            written += to.negativeSign;
+            break;
+        case '+':
+            written += to.positiveSign;
+            break;
+        default:
+            written += c;
+        }
+    }
+    return inLocaleDigits(std::move(written), to.zeroDigit);
 }
 
 } // namespace coinwise

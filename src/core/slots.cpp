@@ -54,12 +54,11 @@ int baseSlot(BaseMode mode)
 
 namespace {
 
-std::string localized(std::string_view pointDecimal, const NumberLocale &locale)
+// The design rates are written in C notation, with every digit kept: a
+// rate's trailing zeros show how it was quoted.
+std::string localized(std::string_view rate, const NumberLocale &locale)
 {
-    std::string text(pointDecimal);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, locale.decimalSeparator);
-    return text;
+    return relocalizeNumber(rate, NumberLocale{}, locale).value_or(std::string(rate));
 }
 
 } // namespace

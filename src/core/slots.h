@@ -43,8 +43,9 @@ int baseSlot(BaseMode mode);
 // A rate table holds its 24 rates as the texts the user typed.
 using RateTable = std::array<std::string, kSlotCount>;
 
-// The design rates are written with a point; these give them with the
-// locale's decimal separator, as its users read and type them.
+// The design rates are written in C notation; these give them as the locale
+// writes them (its digits, its decimal separator), as its users read and
+// type them.
 RateTable designEuroRates(const NumberLocale &locale = {});
 RateTable designDollarRates(const NumberLocale &locale = {});
 

@@ -9,7 +9,8 @@
 
 namespace coinwise {
 
-// The separators of a Qt locale, as the core's number services take them.
+// How a Qt locale writes numbers (digits, separators, signs, group sizes),
+// as the core's number services take it.
 NumberLocale numberLocaleFrom(const QLocale &locale);
 
 // Core texts are UTF-8.

@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "core/slots.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,11 @@ const NumberLocale german{",", "."};
 const NumberLocale french{",", "\u202F"};
 const NumberLocale swiss{".", "\u2019"};
 const NumberLocale noBreakSpaceGrouping{",", "\u00A0"};
+// As Qt 6.4 describes ar_EG, fa_IR and hi_IN.
+const NumberLocale egyptian{"\u066B", "\u066C", U'\u0660', U'0', "\u061C-", "\u061C+"};
+const NumberLocale persian{"\u066B", "\u066C", U'\u06F0', U'0', "\u200E\u2212", "\u200E+"};
+const NumberLocale hindi{".", ",", U'0', U'\u0966', "-", "+", 3, 2};
+const NumberLocale c;
 
 constexpr double largest = std::numeric_limits<double>::max();
 constexpr double smallestSubnormal = std::numeric_limits<double>::denorm_min();
@@ -68,6 +74,11 @@ private slots:
     void formatNumberRejects();
     void applyDisplayFormat_data();
     void applyDisplayFormat();
+    void relocalizeNumber_data();
+    void relocalizeNumber();
+    void relocalizeNumberRoundTrips();
+    void designRates_data();
+    void designRates();
 };
 
 void TestNumbers::acceptsNumbers_data()
@@ -134,6 +145,32 @@ void TestNumbers::acceptsNumbers_data()
         << QByteArray("1\u2019234\u2019567.25") << swiss << 1234567.25;
     QTest::newRow("ch decimals") << QByteArray("0.75") << swiss << 0.75;
     QTest::newRow("ch typed apostrophe") << QByteArray("1'234'567.25") << swiss << 1234567.25;
+
+    QTest::newRow("ar own digits and separators")
+        << QByteArray("\u0661\u066C\u0662\u0663\u0664\u066B\u0665") << egyptian << 1234.5;
+    QTest::newRow("ar Latin digits, own separators") << QByteArray("1\u066C234\u066B5") << egyptian
+                                                     << 1234.5;
+    QTest::newRow("ar own minus sign") << QByteArray("\u061C-\u0661\u066B\u0665") << egyptian
+                                       << -1.5;
+    QTest::newRow("ar plain minus, own digits") << QByteArray("-\u0661\u066B\u0665") << egyptian
+                                                << -1.5;
+    QTest::newRow("ar exponent in own digits and sign")
+        << QByteArray("\u0661\u066B\u0665E\u061C-\u0660\u0667") << egyptian << 1.5e-7;
+    QTest::newRow("fa own digits, grouped")
+        << QByteArray("\u06F1\u06F2\u06F3\u066C\u06F4\u06F5\u06F6\u066B\u06F7\u06F8") << persian
+        << 123456.78;
+    QTest::newRow("fa own minus sign") << QByteArray("\u200E\u2212\u06F5") << persian << -5.0;
+    QTest::newRow("fa own minus sign without its mark") << QByteArray("\u2212\u06F5") << persian
+                                                        << -5.0;
+    QTest::newRow("fa own plus sign") << QByteArray("\u200E+\u06F5") << persian << 5.0;
+    QTest::newRow("hi Indian grouping") << QByteArray("12,34,567.5") << hindi << 1234567.5;
+    QTest::newRow("hi Indian grouping, crores")
+        << QByteArray("1,00,00,000") << hindi << 1e7;
+    QTest::newRow("hi grouping in threes") << QByteArray("1,234,567.5") << hindi << 1234567.5;
+    QTest::newRow("hi one group") << QByteArray("12,345") << hindi << 12345.0;
+    QTest::newRow("hi Devanagari digits, Indian grouping")
+        << QByteArray("\u0967\u0968,\u0969\u096A,\u096B\u096C\u096D") << hindi << 1234567.0;
+    QTest::newRow("hi Devanagari decimals") << QByteArray("\u0966.\u0968\u096B") << hindi << 0.25;
 }
 
 void TestNumbers::acceptsNumbers()
@@ -207,6 +244,32 @@ void TestNumbers::rejectsNonNumbers_data()
     QTest::newRow("ch comma") << QByteArray("1,5") << swiss;
     QTest::newRow("ch misplaced typed apostrophe") << QByteArray("12'34") << swiss;
     QTest::newRow("apostrophe outside Swiss grouping") << QByteArray("1'000") << english;
+
+    // One number, one set of digits; and only the sets the locale reads.
+    QTest::newRow("ar own and Latin digits mixed") << QByteArray("\u06612\u0663") << egyptian;
+    QTest::newRow("ar mantissa and exponent in two sets")
+        << QByteArray("\u0661E5") << egyptian;
+    QTest::newRow("ar Devanagari digits") << QByteArray("\u0967\u0966\u0966") << egyptian;
+    QTest::newRow("fa Arabic-Indic digits") << QByteArray("\u0661\u0660\u0660") << persian;
+    QTest::newRow("fa Persian and Arabic-Indic digits mixed")
+        << QByteArray("\u06F1\u0660\u06F0") << persian;
+    QTest::newRow("hi Devanagari and Latin digits mixed") << QByteArray("\u09671") << hindi;
+    QTest::newRow("hi Bengali digits") << QByteArray("\u09E7\u09E6\u09E6") << hindi;
+    QTest::newRow("de Devanagari digits") << QByteArray("\u0967\u0966\u0966") << german;
+    QTest::newRow("en Arabic-Indic digits") << QByteArray("\u0661\u0660\u0660") << english;
+    QTest::newRow("fa direction mark alone") << QByteArray("\u200E5") << persian;
+    QTest::newRow("fa right-to-left mark before own minus")
+        << QByteArray("\u200F\u2212\u06F5") << persian;
+    QTest::newRow("ar two signs") << QByteArray("\u061C--5") << egyptian;
+    QTest::newRow("ar own sign apart from the digits") << QByteArray("\u061C- 5") << egyptian;
+    QTest::newRow("ar Arabic separators in the wrong roles")
+        << QByteArray("1\u066B234\u066C5") << egyptian;
+    QTest::newRow("en Indian grouping") << QByteArray("12,34,567") << english;
+    QTest::newRow("hi Indian groups, last of two") << QByteArray("12,34,56") << hindi;
+    QTest::newRow("hi Indian groups, last of four") << QByteArray("1,23,4567") << hindi;
+    QTest::newRow("hi first group of three before pairs") << QByteArray("123,45,678") << hindi;
+    QTest::newRow("hi threes and pairs mixed") << QByteArray("1,234,56,789") << hindi;
+    QTest::newRow("hi pairs then threes") << QByteArray("1,23,456,789") << hindi;
 }
 
 void TestNumbers::rejectsNonNumbers()
@@ -273,6 +336,17 @@ void TestNumbers::toText_data()
     QTest::newRow("de exponent") << 1.5e-7 << german << QByteArray("1,5E-07");
     QTest::newRow("fr comma decimal") << -0.25 << french << QByteArray("-0,25");
     QTest::newRow("ch no grouping") << 1234567.5 << swiss << QByteArray("1234567.5");
+    QTest::newRow("ar own digits, no grouping")
+        << 1234.5 << egyptian << QByteArray("\u0661\u0662\u0663\u0664\u066B\u0665");
+    QTest::newRow("ar zero") << 0.0 << egyptian << QByteArray("\u0660");
+    QTest::newRow("ar own minus sign")
+        << -0.25 << egyptian << QByteArray("\u061C-\u0660\u066B\u0662\u0665");
+    QTest::newRow("ar exponent in own digits and sign")
+        << 1.5e-7 << egyptian << QByteArray("\u0661\u066B\u0665E\u061C-\u0660\u0667");
+    QTest::newRow("fa exponent with own plus sign")
+        << -1.5e16 << persian << QByteArray("\u200E\u2212\u06F1\u066B\u06F5E\u200E+\u06F1\u06F6");
+    QTest::newRow("hi Latin digits, no grouping") << 1234567.5 << hindi
+                                                  << QByteArray("1234567.5");
 }
 
 void TestNumbers::toText()
@@ -292,6 +366,9 @@ void TestNumbers::toTextRoundTrips_data()
     QTest::newRow("de") << german;
     QTest::newRow("fr") << french;
     QTest::newRow("ch") << swiss;
+    QTest::newRow("ar") << egyptian;
+    QTest::newRow("fa") << persian;
+    QTest::newRow("hi") << hindi;
 }
 
 // Whatever toText() writes must read back to a value that writes the same
@@ -405,6 +482,25 @@ void TestNumbers::formatNumber_data()
                                    << QByteArray("-1\u202F234\u202F567,89");
     QTest::newRow("ch separators") << 1234567.891 << oneDecimal << swiss
                                    << QByteArray("1\u2019234\u2019567.9");
+    QTest::newRow("ar own digits and separators")
+        << 1234567.891 << twoDecimals << egyptian
+        << QByteArray("\u0661\u066C\u0662\u0663\u0664\u066C\u0665\u0666\u0667\u066B\u0668\u0669");
+    QTest::newRow("ar own minus sign") << -12.0 << whole << egyptian
+                                       << QByteArray("\u061C-\u0661\u0662");
+    QTest::newRow("fa own digits and minus sign")
+        << -1234.56 << oneDecimal << persian
+        << QByteArray("\u200E\u2212\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F6");
+    QTest::newRow("fa rounds to zero without a sign")
+        << -0.001 << twoDecimals << persian << QByteArray("\u06F0\u066B\u06F0\u06F0");
+    QTest::newRow("hi Indian grouping") << 1234567.891 << twoDecimals << hindi
+                                        << QByteArray("12,34,567.89");
+    QTest::newRow("hi one group") << 12345.0 << whole << hindi << QByteArray("12,345");
+    QTest::newRow("hi below a group") << 999.0 << whole << hindi << QByteArray("999");
+    QTest::newRow("hi carry adds a group") << 99999.5 << whole << hindi << QByteArray("1,00,000");
+    QTest::newRow("hi zeros padded, grouped") << 7.0 << QByteArray("0,000,000") << hindi
+                                              << QByteArray("00,00,007");
+    QTest::newRow("hi negative large") << -1e20 << whole << hindi
+                                       << QByteArray("-10,00,00,00,00,00,00,00,00,000");
 }
 
 void TestNumbers::formatNumber()
@@ -490,6 +586,148 @@ void TestNumbers::applyDisplayFormat_data()
                              << QByteArray("1.234,50");
     QTest::newRow("fr plain space becomes narrow no-break space")
         << QByteArray("1 234,5") << twoDecimals << french << QByteArray("1\u202F234,50");
+    QTest::newRow("ar Latin digits become own")
+        << QByteArray("1000") << twoDecimals << egyptian
+        << QByteArray("\u0661\u066C\u0660\u0660\u0660\u066B\u0660\u0660");
+    QTest::newRow("hi Devanagari digits become Latin, grouped the Indian way")
+        << QByteArray("\u0967\u0968\u0969\u096A\u096B\u096C\u096D") << twoDecimals << hindi
+        << QByteArray("12,34,567.00");
+    QTest::newRow("fa mixed digits kept") << QByteArray("\u06F11") << twoDecimals << persian
+                                          << QByteArray("\u06F11");
+}
+
+void TestNumbers::relocalizeNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<NumberLocale>("from");
+    QTest::addColumn<NumberLocale>("to");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("de to C keeps trailing zeros")
+        << QByteArray("13,760300") << german << c << QByteArray("13.760300");
+    QTest::newRow("C to de") << QByteArray("1936.270000") << c << german
+                             << QByteArray("1936,270000");
+    QTest::newRow("ungrouped stays ungrouped") << QByteArray("1234567") << hindi << german
+                                               << QByteArray("1234567");
+    QTest::newRow("de to fr regroups") << QByteArray("1.234.567,50") << german << french
+                                       << QByteArray("1\u202F234\u202F567,50");
+    QTest::newRow("fr typed with spaces to de") << QByteArray("1 234 567,50") << french << german
+                                                << QByteArray("1.234.567,50");
+    QTest::newRow("ch to C") << QByteArray("1\u2019234.5") << swiss << c << QByteArray("1,234.5");
+    QTest::newRow("ch typed apostrophe to de") << QByteArray("1'234.5") << swiss << german
+                                               << QByteArray("1.234,5");
+    QTest::newRow("C to ch") << QByteArray("-12,345.5") << c << swiss
+                             << QByteArray("-12\u2019345.5");
+    QTest::newRow("C to ar: own digits") << QByteArray("8.802") << c << egyptian
+                                         << QByteArray("\u0668\u066B\u0668\u0660\u0662");
+    QTest::newRow("C to fa: own digits, zeros kept")
+        << QByteArray("1936.270000") << c << persian
+        << QByteArray("\u06F1\u06F9\u06F3\u06F6\u066B\u06F2\u06F7\u06F0\u06F0\u06F0\u06F0");
+    QTest::newRow("ar to hi: Latin digits, Indian grouping")
+        << QByteArray("\u0661\u066C\u0662\u0663\u0664\u066C\u0665\u0666\u0667\u066B\u0665\u0660")
+        << egyptian << hindi << QByteArray("12,34,567.50");
+    QTest::newRow("hi to de: grouped in threes") << QByteArray("12,34,567.50") << hindi << german
+                                                 << QByteArray("1.234.567,50");
+    QTest::newRow("hi Devanagari to C")
+        << QByteArray("\u0967\u0968,\u0969\u096A,\u096B\u096C\u096D.\u096B") << hindi << c
+        << QByteArray("1,234,567.5");
+    QTest::newRow("de to fa: own minus sign") << QByteArray("-0,5") << german << persian
+                                              << QByteArray("\u200E\u2212\u06F0\u066B\u06F5");
+    QTest::newRow("ar own minus sign to C")
+        << QByteArray("\u061C-\u0661\u066B\u0665") << egyptian << c << QByteArray("-1.5");
+    QTest::newRow("plus and blanks dropped") << QByteArray("  +7.25 ") << c << german
+                                             << QByteArray("7,25");
+    QTest::newRow("minus zero kept") << QByteArray("-0") << c << german << QByteArray("-0");
+    QTest::newRow("exponent to ar: own digits and sign")
+        << QByteArray("1.5e-7") << c << egyptian
+        << QByteArray("\u0661\u066B\u0665E\u061C-\u0667");
+    QTest::newRow("exponent with plus, de to C") << QByteArray("1,5E+3") << german << c
+                                                 << QByteArray("1.5E+3");
+    QTest::newRow("trailing separator kept") << QByteArray("5.") << c << german << QByteArray("5,");
+    QTest::newRow("leading separator kept") << QByteArray(".5") << c << french << QByteArray(",5");
+    QTest::newRow("C to ar, grouped") << QByteArray("1,000") << c << egyptian
+                                      << QByteArray("\u0661\u066C\u0660\u0660\u0660");
+
+    QTest::newRow("de text that is no number under C") << QByteArray("1,5") << c << german
+                                                       << QByteArray("(none)");
+    QTest::newRow("point-decimal text under de") << QByteArray("1.5") << german << c
+                                                 << QByteArray("(none)");
+    QTest::newRow("letters") << QByteArray("abc") << c << german << QByteArray("(none)");
+    QTest::newRow("empty") << QByteArray() << c << german << QByteArray("(none)");
+    QTest::newRow("beyond a double") << QByteArray("1e309") << c << german << QByteArray("(none)");
+    QTest::newRow("ar mixed digits") << QByteArray("\u06612") << egyptian << c
+                                     << QByteArray("(none)");
+    QTest::newRow("hi misplaced grouping") << QByteArray("12,34,56") << hindi << c
+                                           << QByteArray("(none)");
+}
+
+void TestNumbers::relocalizeNumber()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(NumberLocale, from);
+    QFETCH(NumberLocale, to);
+    QFETCH(QByteArray, expected);
+
+    QCOMPARE(shown(coinwise::relocalizeNumber(view(text), from, to)), expected);
+}
+
+// C to a locale, on to another and back to C gives the C text again, and
+// every step reads as the same value.
+void TestNumbers::relocalizeNumberRoundTrips()
+{
+    const std::pair<const char *, NumberLocale> locales[] = {
+        {"C", c},           {"de", german},   {"fr", french}, {"ch", swiss},
+        {"ar", egyptian},   {"fa", persian},  {"hi", hindi},
+    };
+    const char *texts[] = {"13.760300", "1,234,567.25", "-0.5", "1.5E-7", "12,345", "0.000",
+                           "100,000,000"};
+    for (const char *text : texts) {
+        const double value = *coinwise::toNumber(text, c);
+        for (const auto &[fromName, from] : locales) {
+            for (const auto &[toName, to] : locales) {
+                const QByteArray where = QByteArray(text) + " via " + fromName + " and " + toName;
+                const std::optional<std::string> first = coinwise::relocalizeNumber(text, c, from);
+                QVERIFY2(first, where.constData());
+                const std::optional<std::string> second = coinwise::relocalizeNumber(*first, from, to);
+                QVERIFY2(second, where.constData());
+                QCOMPARE(coinwise::toNumber(*second, to), std::optional<double>(value));
+                QCOMPARE(shown(coinwise::relocalizeNumber(*second, to, c)), QByteArray(text));
+            }
+        }
+    }
+}
+
+void TestNumbers::designRates_data()
+{
+    QTest::addColumn<NumberLocale>("locale");
+    QTest::addColumn<QByteArray>("schilling"); // per Euro
+    QTest::addColumn<QByteArray>("lira");      // per US dollar
+
+    QTest::newRow("C") << c << QByteArray("13.760300") << QByteArray("1788.702079");
+    QTest::newRow("de") << german << QByteArray("13,760300") << QByteArray("1788,702079");
+    QTest::newRow("ar") << egyptian
+                        << QByteArray("\u0661\u0663\u066B\u0667\u0666\u0660\u0663\u0660\u0660")
+                        << QByteArray("\u0661\u0667\u0668\u0668\u066B\u0667\u0660\u0662\u0660\u0667\u0669");
+    QTest::newRow("hi") << hindi << QByteArray("13.760300") << QByteArray("1788.702079");
+}
+
+// The design rates as the locale writes them, each the value it is in C.
+void TestNumbers::designRates()
+{
+    QFETCH(NumberLocale, locale);
+    QFETCH(QByteArray, schilling);
+    QFETCH(QByteArray, lira);
+
+    const coinwise::RateTable euro = coinwise::designEuroRates(locale);
+    const coinwise::RateTable dollar = coinwise::designDollarRates(locale);
+    QCOMPARE(QByteArray::fromStdString(euro[0]), schilling);
+    QCOMPARE(QByteArray::fromStdString(dollar[13]), lira);
+    const coinwise::RateTable euroInC = coinwise::designEuroRates();
+    const coinwise::RateTable dollarInC = coinwise::designDollarRates();
+    for (int s = 0; s < coinwise::kSlotCount; ++s) {
+        QCOMPARE(coinwise::toNumber(euro[s], locale), coinwise::toNumber(euroInC[s], c));
+        QCOMPARE(coinwise::toNumber(dollar[s], locale), coinwise::toNumber(dollarInC[s], c));
+    }
 }
 
 void TestNumbers::applyDisplayFormat()

@@ -6,6 +6,7 @@
 #include "mainwindowtest.h"
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
+#include "windows/main/numberlocale_qt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void overflowingRate();
     void hostileRate_data();
     void hostileRate();
+    void foreignDigits_data();
+    void foreignDigits();
 
 private:
     Controls ui() const { return Controls{*m_window}; }
@@ -267,6 +270,57 @@ void TestHostileInput::hostileRate()
     QCOMPARE(ui().prompt()->text(), u"Danish Krone"_s);
     checkStillConverts();
     QCOMPARE(ui().result(5)->text(), u"0.00"_s);
+}
+
+void TestHostileInput::foreignDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+
+    // Each locale reads Latin digits, its own and its script's, one set to a
+    // number; digits of any other script are refused.
+    QTest::newRow("ar_EG: Devanagari") << u"ar_EG"_s << u"\u0967\u0966\u0966"_s;
+    QTest::newRow("ar_EG: Persian") << u"ar_EG"_s << u"\u06F1\u06F0\u06F0"_s;
+    QTest::newRow("ar_EG: own and Latin mixed") << u"ar_EG"_s << u"\u06611\u0660"_s;
+    QTest::newRow("fa_IR: Arabic-Indic") << u"fa_IR"_s << u"\u0661\u0660\u0660"_s;
+    QTest::newRow("fa_IR: own and Arabic-Indic mixed") << u"fa_IR"_s << u"\u06F1\u0660\u0660"_s;
+    QTest::newRow("hi_IN: Arabic-Indic") << u"hi_IN"_s << u"\u0661\u0660\u0660"_s;
+    QTest::newRow("hi_IN: Bengali") << u"hi_IN"_s << u"\u09E7\u09E6\u09E6"_s;
+    QTest::newRow("hi_IN: Devanagari and Latin mixed") << u"hi_IN"_s << u"\u096710"_s;
+    QTest::newRow("hi_IN: fullwidth") << u"hi_IN"_s << u"\uFF11\uFF10\uFF10"_s;
+    QTest::newRow("de_DE: Arabic-Indic") << u"de_DE"_s << u"\u0661\u0660\u0660"_s;
+    QTest::newRow("de_DE: Devanagari") << u"de_DE"_s << u"\u0967\u0966\u0966"_s;
+}
+
+void TestHostileInput::foreignDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+
+    frmCurr window(*m_store, numberLocaleFrom(QLocale(locale)), u"/nonexistent/sound.wav"_s);
+    window.show();
+    const Controls local{window};
+    QVERIFY(local.activate());
+    local.typeAmount(u"100"_s);
+    local.click(2);
+    const QString belgianBefore = local.result(1)->text();
+
+    paste(local.amount(), pasted);
+    local.click(1);
+    QCOMPARE(local.prompt()->text(), kPrompt);
+    QCOMPARE(local.prompt()->palette().color(QPalette::WindowText), kRed);
+    QCOMPARE(local.amount()->text(), QString());
+    QCOMPARE(local.result(1)->text(), belgianBefore);
+
+    // A rate in them keeps the window in edit mode.
+    local.press(QKeySequence(u"Ctrl+E"_s));
+    paste(local.euroRate(5), pasted);
+    ModalAnswer message;
+    message.arm();
+    local.press(QKeySequence(u"Ctrl+N"_s));
+    QVERIFY(message.seen);
+    QCOMPARE(message.text, u"Please enter a number"_s);
+    QVERIFY(window.inEditMode());
 }
 
 QTEST_MAIN(TestHostileInput)
