@@ -10,26 +10,6 @@ namespace {
 // stored text would otherwise stall every click and tooltip.
 constexpr qsizetype kLongestName = 32767;
 
-// TEMPORARY until the number services learn it: separators only.
-std::optional<std::string> relocalizeNumber(const std::string &text, const NumberLocale &from,
-                                            const NumberLocale &to)
-{
-    if (!isNumeric(text, from))
-        return std::nullopt;
-    std::string result;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, from.groupSeparator.size(), from.groupSeparator) == 0) {
-            i += from.groupSeparator.size();
-        } else if (text.compare(i, from.decimalSeparator.size(), from.decimalSeparator) == 0) {
-            result += to.decimalSeparator;
-            i += from.decimalSeparator.size();
-        } else {
-            result += text[i++];
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 Preferences::Preferences(SettingsStore &store, const QLocale &locale)

@@ -6,7 +6,7 @@
 #include "mainwindowtest.h"
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
-#include "windows/main/numberlocale_qt.h"
+#include "settings/numberlocale_qt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -297,7 +297,7 @@ void TestHostileInput::foreignDigits()
     QFETCH(QString, locale);
     QFETCH(QString, pasted);
 
-    frmCurr window(*m_store, numberLocaleFrom(QLocale(locale)), u"/nonexistent/sound.wav"_s);
+    frmCurr window(*m_store, QLocale(locale), u"/nonexistent/sound.wav"_s);
     window.show();
     const Controls local{window};
     QVERIFY(local.activate());

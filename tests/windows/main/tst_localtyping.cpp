@@ -7,7 +7,7 @@
 #include "support/findchild.h"
 #include "support/modalanswer.h"
 #include "windows/main/frmcurr.h"
-#include "windows/main/numberlocale_qt.h"
+#include "settings/numberlocale_qt.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -71,7 +71,7 @@ void TestLocalTyping::cleanup()
 
 void TestLocalTyping::buildWindow(const QString &localeName)
 {
-    m_window = std::make_unique<frmCurr>(*m_store, numberLocaleFrom(QLocale(localeName)),
+    m_window = std::make_unique<frmCurr>(*m_store, QLocale(localeName),
                                          QStringLiteral(COINWISE_SOUND_FILE));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
