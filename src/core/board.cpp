@@ -21,6 +21,14 @@ BoardSettings designSettings(const NumberLocale &locale)
     return settings;
 }
 
+RatesSource sourceOfUnmarkedRates(const RateTable &euroRates, const RateTable &dollarRates,
+                                  const NumberLocale &locale)
+{
+    const bool design =
+        euroRates == designEuroRates(locale) && dollarRates == designDollarRates(locale);
+    return design ? RatesSource::Design : RatesSource::Own;
+}
+
 Board::Board(const NumberLocale &locale, BoardSettings settings)
     : m_locale(locale)
     , m_baseMode(settings.baseMode)
@@ -28,6 +36,8 @@ Board::Board(const NumberLocale &locale, BoardSettings settings)
     , m_euroRates(std::move(settings.euroRates))
     , m_dollarRates(std::move(settings.dollarRates))
     , m_names(std::move(settings.names))
+    , m_origin(std::move(settings.origin))
+    , m_beforeUpdate(std::move(settings.beforeUpdate))
 {
 }
 
@@ -73,6 +83,7 @@ Changes Board::convert(int sourceSlot, std::string_view amount)
         return changes;
     }
     m_results = std::move(outcome.results);
+    m_lastConversion = ConversionRecord{m_baseMode, ratesInForce(), m_origin};
     m_prompt = {PromptKind::Source, sourceSlot, m_names[sourceSlot]};
     m_flipBackSlot = sourceSlot;
     changes.results = true;
@@ -105,6 +116,7 @@ Changes Board::enterEditMode()
     if (inEditMode())
         return changes;
     m_editTable = m_baseMode;
+    m_ratesTyped = false;
     changes.editMode = true;
     return changes;
 }
@@ -131,6 +143,10 @@ LeaveEditOutcome Board::leaveEditMode()
     }
     m_editTable.reset();
     outcome.changes.editMode = true;
+    if (m_ratesTyped && m_origin.source != RatesSource::Own) {
+        m_origin = {RatesSource::Own, {}, {}, false};
+        outcome.changes.origin = true;
+    }
     return outcome;
 }
 
@@ -148,6 +164,7 @@ Changes Board::setRate(BaseMode table, int slot, std::string text)
     if (isFixedRate(table, slot))
         return changes;
     mutableRates(table)[slot] = std::move(text);
+    m_ratesTyped = true;
     changes.rates = true;
     return changes;
 }
@@ -160,7 +177,7 @@ Changes Board::setResult(int slot, std::string text)
     return changes;
 }
 
-Changes Board::replaceRates(const RateTable &euroRates, const RateTable &dollarRates)
+void Board::setTables(const RateTable &euroRates, const RateTable &dollarRates)
 {
     for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
         const RateTable &from = table == BaseMode::Dollar ? dollarRates : euroRates;
@@ -169,8 +186,29 @@ Changes Board::replaceRates(const RateTable &euroRates, const RateTable &dollarR
                 mutableRates(table)[s] = from[s];
         }
     }
+}
+
+Changes Board::applyRates(RatesSnapshot rates)
+{
+    m_beforeUpdate = RatesSnapshot{m_euroRates, m_dollarRates, m_origin};
+    setTables(rates.euroRates, rates.dollarRates);
+    m_origin = std::move(rates.origin);
     Changes changes;
     changes.rates = true;
+    changes.origin = true;
+    return changes;
+}
+
+Changes Board::undoRatesUpdate()
+{
+    Changes changes;
+    if (!m_beforeUpdate)
+        return changes;
+    setTables(m_beforeUpdate->euroRates, m_beforeUpdate->dollarRates);
+    m_origin = m_beforeUpdate->origin;
+    m_beforeUpdate.reset();
+    changes.rates = true;
+    changes.origin = true;
     return changes;
 }
 

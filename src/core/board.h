@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/conversion.h"
+#include "core/dayrates.h"
 #include "core/displayformat.h"
 #include "core/numbers.h"
 #include "core/slots.h"
@@ -18,6 +19,25 @@ namespace coinwise {
 
 using Names = std::array<std::string, kSlotCount>;
 
+// Where the rates in the tables come from: the design rates, the bank's rates
+// of a day (read from a file or fetched), or rates the user typed.
+enum class RatesSource { Design, Bank, Own };
+
+struct RatesOrigin {
+    RatesSource source = RatesSource::Design;
+    Date date;            // the bank's day
+    std::string fileName; // the bank's file they were read from
+    bool chosenDay = false; // a past day the user chose, not the latest
+    bool operator==(const RatesOrigin &) const = default;
+};
+
+// Both tables and where they come from, as a rate update replaces them.
+struct RatesSnapshot {
+    RateTable euroRates;
+    RateTable dollarRates;
+    RatesOrigin origin;
+};
+
 // What a restart brings back.
 struct BoardSettings {
     BaseMode baseMode = BaseMode::Euro;
@@ -25,7 +45,14 @@ struct BoardSettings {
     RateTable euroRates;
     RateTable dollarRates;
     Names names;
+    RatesOrigin origin;
+    std::optional<RatesSnapshot> beforeUpdate;
 };
+
+// Rates that differ from the design ones, with nothing stored about their
+// origin, are the user's own.
+RatesSource sourceOfUnmarkedRates(const RateTable &euroRates, const RateTable &dollarRates,
+                                  const NumberLocale &locale);
 
 // The design state, with the design rates written for the locale.
 BoardSettings designSettings(const NumberLocale &locale);
@@ -53,7 +80,15 @@ struct Changes {
     bool editMode = false;
     bool rateLooks = false;
     bool rates = false;
+    bool origin = false;
     std::optional<int> renamedSlot;
+};
+
+// The last conversion, as a table of results to copy elsewhere.
+struct ConversionRecord {
+    BaseMode baseMode = BaseMode::Euro;
+    RateTable rates; // the table in force
+    RatesOrigin origin;
 };
 
 struct LeaveEditOutcome {
@@ -85,6 +120,10 @@ public:
     std::optional<BaseMode> editTable() const { return m_editTable; }
     bool inEditMode() const { return m_editTable.has_value(); }
     RateLook rateLook(BaseMode table, int slot) const;
+    const RatesOrigin &origin() const { return m_origin; }
+    // The tables a rate update replaced, for undoing it.
+    const std::optional<RatesSnapshot> &beforeUpdate() const { return m_beforeUpdate; }
+    const std::optional<ConversionRecord> &lastConversion() const { return m_lastConversion; }
 
     // The slots whose rates a table keeps across a restart, in the order
     // leaving edit mode tests them.
@@ -100,11 +139,14 @@ public:
     // entries take nothing.
     Changes setRate(BaseMode table, int slot, std::string text);
     Changes setResult(int slot, std::string text);
-    // Rates from elsewhere (a file, the bank), both tables at once.
-    Changes replaceRates(const RateTable &euroRates, const RateTable &dollarRates);
+    // Rates from elsewhere (the bank), both tables at once; the tables they
+    // replace are kept for undoRatesUpdate().
+    Changes applyRates(RatesSnapshot rates);
+    Changes undoRatesUpdate();
 
 private:
     RateTable &mutableRates(BaseMode table);
+    void setTables(const RateTable &euroRates, const RateTable &dollarRates);
 
     NumberLocale m_locale;
     BaseMode m_baseMode;
@@ -117,6 +159,10 @@ private:
     std::optional<int> m_flipBackSlot;
     std::optional<BaseMode> m_editTable;
     std::array<std::array<bool, kSlotCount>, 2> m_failed{};
+    bool m_ratesTyped = false; // since edit mode began
+    RatesOrigin m_origin;
+    std::optional<RatesSnapshot> m_beforeUpdate;
+    std::optional<ConversionRecord> m_lastConversion;
 };
 
 } // namespace coinwise

@@ -46,7 +46,11 @@ std::string Preferences::rate(BaseMode table, int slot, const std::string &fallb
     const QString stored = read(settings::rateKey(table, slot), QString());
     if (stored.isNull())
         return fallback;
-    const QString writtenIn = read(settings::ratesLocaleKey(table), QString());
+    return localized(stored, read(settings::ratesLocaleKey(table), QString()));
+}
+
+std::string Preferences::localized(const QString &stored, const QString &writtenIn) const
+{
     if (writtenIn.isEmpty() || writtenIn == m_locale.name())
         return toCore(stored);
     // Typed under another locale: "13,5" of de_DE is 13.5, not 135. A text
@@ -75,7 +79,82 @@ BoardSettings Preferences::load(const BoardSettings &defaults) const
     }
     for (int s = 0; s < kSlotCount; ++s)
         settings.names[s] = name(s, defaults.names[s]);
+    settings.origin = origin(settings::ratesOriginKey,
+                             sourceOfUnmarkedRates(settings.euroRates, settings.dollarRates,
+                                                   m_numbers));
+    settings.beforeUpdate = beforeUpdate(defaults);
     return settings;
+}
+
+namespace {
+
+QString sourceText(RatesSource source)
+{
+    switch (source) {
+    case RatesSource::Bank:
+        return QStringLiteral("Bank");
+    case RatesSource::Own:
+        return QStringLiteral("Own");
+    case RatesSource::Design:
+        break;
+    }
+    return QStringLiteral("Design");
+}
+
+QString booleanText(bool value)
+{
+    return fromCore(baseModeText(value ? BaseMode::Dollar : BaseMode::Euro));
+}
+
+bool booleanFrom(const QString &text)
+{
+    return baseModeFromText(toCore(text)) == BaseMode::Dollar;
+}
+
+} // namespace
+
+RatesOrigin Preferences::origin(const std::function<settings::Key(const char *)> &key,
+                                RatesSource absent) const
+{
+    RatesOrigin origin;
+    const QString source = read(key("Source"), QString());
+    const std::optional<Date> date = dateFromIso(toCore(read(key("Date"), QString())));
+    if (source == QStringLiteral("Bank") && date) {
+        origin.source = RatesSource::Bank;
+        origin.date = *date;
+        origin.fileName = toCore(read(key("File"), QString()));
+        origin.chosenDay = booleanFrom(read(key("PastDay"), QString()));
+    } else if (source == QStringLiteral("Own")) {
+        origin.source = RatesSource::Own;
+    } else if (source.isNull()) {
+        origin.source = absent;
+    }
+    return origin;
+}
+
+std::optional<RatesSnapshot> Preferences::beforeUpdate(const BoardSettings &defaults) const
+{
+    if (!booleanFrom(read(settings::undoKey(QStringLiteral("Held")), QString())))
+        return std::nullopt;
+    RatesSnapshot snapshot{defaults.euroRates, defaults.dollarRates, {}};
+    const QString writtenIn = read(settings::undoKey(QStringLiteral("Locale")), QString());
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+        RateTable &rates = table == BaseMode::Dollar ? snapshot.dollarRates : snapshot.euroRates;
+        for (int s = 0; s < Board::storedRateCount(table); ++s) {
+            const QString stored = read(settings::undoKey(settings::rateKey(table, s).name), QString());
+            if (!stored.isNull())
+                rates[s] = localized(stored, writtenIn);
+        }
+    }
+    snapshot.origin = origin(
+        [](const char *name) { return settings::undoKey(QLatin1String(name)); },
+        RatesSource::Own);
+    return snapshot;
+}
+
+bool Preferences::updateAtStart() const
+{
+    return booleanFrom(read(settings::updateAtStartKey(), QString()));
 }
 
 void Preferences::setBaseMode(BaseMode mode)
@@ -92,6 +171,51 @@ void Preferences::setRate(BaseMode table, int slot, const std::string &text)
 {
     queue(settings::rateKey(table, slot), fromCore(text));
     queue(settings::ratesLocaleKey(table), m_locale.name());
+}
+
+void Preferences::setRates(const RateTable &euroRates, const RateTable &dollarRates)
+{
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+        const RateTable &rates = table == BaseMode::Dollar ? dollarRates : euroRates;
+        for (int s = 0; s < Board::storedRateCount(table); ++s)
+            setRate(table, s, rates[s]);
+    }
+}
+
+void Preferences::queueOrigin(const std::function<settings::Key(const char *)> &key,
+                              const RatesOrigin &origin)
+{
+    queue(key("Source"), sourceText(origin.source));
+    const bool bank = origin.source == RatesSource::Bank;
+    queue(key("Date"), bank ? fromCore(isoText(origin.date)) : QString());
+    queue(key("File"), bank ? fromCore(origin.fileName) : QString());
+    queue(key("PastDay"), booleanText(bank && origin.chosenDay));
+}
+
+void Preferences::setRatesOrigin(const RatesOrigin &origin)
+{
+    queueOrigin(settings::ratesOriginKey, origin);
+}
+
+void Preferences::setBeforeUpdate(const std::optional<RatesSnapshot> &snapshot)
+{
+    queue(settings::undoKey(QStringLiteral("Held")), booleanText(snapshot.has_value()));
+    if (!snapshot)
+        return;
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+        const RateTable &rates = table == BaseMode::Dollar ? snapshot->dollarRates
+                                                           : snapshot->euroRates;
+        for (int s = 0; s < Board::storedRateCount(table); ++s)
+            queue(settings::undoKey(settings::rateKey(table, s).name), fromCore(rates[s]));
+    }
+    queue(settings::undoKey(QStringLiteral("Locale")), m_locale.name());
+    queueOrigin([](const char *name) { return settings::undoKey(QLatin1String(name)); },
+                snapshot->origin);
+}
+
+void Preferences::setUpdateAtStart(bool on)
+{
+    queue(settings::updateAtStartKey(), booleanText(on));
 }
 
 void Preferences::setName(int slot, const std::string &name)

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 namespace coinwise {
 
 class Preferences
@@ -23,6 +25,7 @@ public:
     // typed in; the fallback when none is stored.
     std::string rate(BaseMode table, int slot, const std::string &fallback) const;
     std::string name(int slot, const std::string &fallback) const;
+    bool updateAtStart() const;
     // Everything at once, with the defaults for what is not stored.
     BoardSettings load(const BoardSettings &defaults) const;
 
@@ -31,6 +34,11 @@ public:
     void setDisplayFormat(const DisplayFormat &format);
     void setRate(BaseMode table, int slot, const std::string &text);
     void setName(int slot, const std::string &name);
+    // Both tables whole, as a rate update or its undoing leaves them.
+    void setRates(const RateTable &euroRates, const RateTable &dollarRates);
+    void setRatesOrigin(const RatesOrigin &origin);
+    void setBeforeUpdate(const std::optional<RatesSnapshot> &snapshot);
+    void setUpdateAtStart(bool on);
     // False when the store did not take them; they are dropped either way.
     bool save();
 
@@ -39,6 +47,13 @@ public:
 
 private:
     QString read(const settings::Key &key, const QString &fallback) const;
+    // A stored rate text as the current locale writes it.
+    std::string localized(const QString &stored, const QString &writtenIn) const;
+    RatesOrigin origin(const std::function<settings::Key(const char *)> &key,
+                       RatesSource absent) const;
+    void queueOrigin(const std::function<settings::Key(const char *)> &key,
+                     const RatesOrigin &origin);
+    std::optional<RatesSnapshot> beforeUpdate(const BoardSettings &defaults) const;
     void queue(const settings::Key &key, const QString &value);
 
     SettingsStore &m_store;

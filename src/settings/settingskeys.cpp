@@ -27,6 +27,21 @@ Key ratesLocaleKey(BaseMode table)
     return {QStringLiteral("Values"), rateBoxName(table) + QStringLiteral("Locale")};
 }
 
+Key ratesOriginKey(const char *name)
+{
+    return {QStringLiteral("Rates"), QLatin1String(name)};
+}
+
+Key updateAtStartKey()
+{
+    return {QStringLiteral("Rates"), QStringLiteral("UpdateAtStart")};
+}
+
+Key undoKey(const QString &name)
+{
+    return {QStringLiteral("Undo"), name};
+}
+
 Key nameKey(int slot)
 {
     return {QStringLiteral("Currency"), QStringLiteral("Name%1").arg(slot + 1)};

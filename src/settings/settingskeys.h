@@ -32,6 +32,22 @@ Key ratesLocaleKey(BaseMode table);
 // "Currency"/"Name<slot+1>".
 Key nameKey(int slot);
 
+// Where the rates come from, in section "Rates": "Source" ("Design", "Bank"
+// or "Own"), "Date" (the bank's day, 2026-12-11), "File" (the bank's file),
+// "PastDay" ("True" when the user chose a past day). Absent, rates that
+// differ from the design ones count as the user's own.
+Key ratesOriginKey(const char *name);
+
+// "Rates"/"UpdateAtStart": "True" when the program fetches the day's rates
+// at every start.
+Key updateAtStartKey();
+
+// The tables before the last rate update, in section "Undo": "Held" ("True"
+// while there is one to undo), the rates under the same names as in
+// "Values" with "Locale" beside them, and their origin under the names of
+// the "Rates" section.
+Key undoKey(const QString &name);
+
 // The name of a rate box: "Text3" for the Euro-base table, "Text6" for the
 // dollar-base one.
 QString rateBoxName(BaseMode table);

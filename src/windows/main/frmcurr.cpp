@@ -8,11 +8,15 @@
 #include "windows/look.h"
 #include "windows/main/clicksound.h"
 #include "windows/main/currencybutton.h"
+#include "windows/main/pastdaydialog.h"
+#include "windows/main/ratesconfirmdialog.h"
 #include "windows/twips.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHelpEvent>
@@ -111,15 +115,16 @@ private:
 } // namespace
 
 frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &soundFile,
-                 QWidget *parent)
+                 const RatesPlaces &ratesPlaces, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_preferences(store, locale)
     , m_board(numberLocaleFrom(locale), m_preferences.load(designSettings(numberLocaleFrom(locale))))
     , m_sound(new ClickSound(soundFile, this))
+    , m_sources(new RateSources(this, ratesPlaces, locale))
+    , m_locale(locale)
 {
     setObjectName(QStringLiteral("frmCurr"));
-    setWindowTitle(settings::kApplication + tr(" Freeware Version"));
 
     // The client area may be squeezed while the window rolls open; its
     // controls keep their places and the window is clipped instead.
@@ -142,6 +147,14 @@ frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &sou
     m_rollTimer->setTimerType(Qt::PreciseTimer);
     connect(m_rollTimer, &QTimer::timeout, this, &frmCurr::rollOpenStep);
 
+    connect(m_sources, &RateSources::dayChosen, this, &frmCurr::applyDay);
+    connect(m_sources, &RateSources::busyChanged, this, &frmCurr::renderCommands);
+    // Nothing goes online unless the user asked for it, once or at every start.
+    connect(this, &frmCurr::opened, this, [this] {
+        if (m_updateAtStartAction->isChecked())
+            m_sources->updateToday();
+    });
+
     renderAll();
     setFixedSize(pixels(kClientWidth), fullHeight());
 }
@@ -160,6 +173,14 @@ void frmCurr::createMenus()
 
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("mnufile"));
+    m_importAction = addItem(fileMenu, "mnuimport", tr("&Import Rates..."),
+                             QKeySequence(tr("Ctrl+O")));
+    connect(m_importAction, &QAction::triggered, m_sources,
+            qOverload<>(&RateSources::importFile));
+    m_copyAction = addItem(fileMenu, "mnucopy", tr("&Copy Results"),
+                           QKeySequence(tr("Ctrl+Shift+C")));
+    connect(m_copyAction, &QAction::triggered, this, &frmCurr::copyResults);
+    fileMenu->addSeparator()->setObjectName(QStringLiteral("sep4"));
     m_exitAction = addItem(fileMenu, "mnuexit", tr("E&xit"));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
 
@@ -199,6 +220,19 @@ void frmCurr::createMenus()
                              QKeySequence(tr("Ctrl+U")));
     m_switchAction->setCheckable(true);
     connect(m_switchAction, &QAction::triggered, this, &frmCurr::switchBaseMode);
+
+    toolsMenu->addSeparator()->setObjectName(QStringLiteral("sep3"));
+    m_updateAction = addItem(toolsMenu, "mnuupdate", tr("Up&date Rates"),
+                             QKeySequence(Qt::Key_F5));
+    connect(m_updateAction, &QAction::triggered, m_sources, &RateSources::updateToday);
+    m_updateAtStartAction = addItem(toolsMenu, "mnuupdateatstart", tr("Update Rates at &Start"));
+    m_updateAtStartAction->setCheckable(true);
+    m_updateAtStartAction->setChecked(m_preferences.updateAtStart());
+    connect(m_updateAtStartAction, &QAction::toggled, this, &frmCurr::setUpdateAtStart);
+    m_pastDayAction = addItem(toolsMenu, "mnupastday", tr("Rates of a &Past Day..."));
+    connect(m_pastDayAction, &QAction::triggered, m_sources, &RateSources::choosePastDay);
+    m_undoAction = addItem(toolsMenu, "mnuundorates", tr("Und&o Rate Update"));
+    connect(m_undoAction, &QAction::triggered, this, &frmCurr::undoRatesUpdate);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuhelp"));
@@ -442,8 +476,11 @@ QString frmCurr::rateHint(int slot) const
 {
     const QString prefix = baseMode() == BaseMode::Dollar ? tr("One US Dollar = ")
                                                           : tr("One EURO = ");
-    return prefix + fromCore(m_board.ratesInForce()[slot]) + QLatin1Char(' ')
-           + fromCore(m_board.name(slot));
+    QString hint = prefix + fromCore(m_board.ratesInForce()[slot]) + QLatin1Char(' ')
+                   + fromCore(m_board.name(slot));
+    if (const QString origin = originText(m_board.origin()); !origin.isEmpty())
+        hint += QLatin1Char('\n') + origin;
+    return hint;
 }
 
 void frmCurr::showReadOut(const QLineEdit *source)
@@ -511,6 +548,8 @@ void frmCurr::leaveEditMode()
     const LeaveEditOutcome outcome = m_board.leaveEditMode();
     for (int s : outcome.passedSlots)
         m_preferences.setRate(outcome.table, s, m_board.rates(outcome.table)[s]);
+    if (outcome.changes.origin)
+        m_preferences.setRatesOrigin(m_board.origin());
     const bool saved = saveSilently();
     render(outcome.changes);
     if (outcome.failedSlot) {
@@ -558,6 +597,10 @@ void frmCurr::render(const Changes &changes)
         renderRates();
     if (changes.renamedSlot)
         renderName(*changes.renamedSlot);
+    if (changes.origin)
+        renderOrigin();
+    if (changes.editMode || changes.results || changes.origin)
+        renderCommands();
 }
 
 void frmCurr::renderAll()
@@ -572,6 +615,8 @@ void frmCurr::renderAll()
     renderRates();
     for (int s = 0; s < kSlotCount; ++s)
         renderName(s);
+    renderOrigin();
+    renderCommands();
 }
 
 void frmCurr::renderResults()
@@ -686,6 +731,128 @@ void frmCurr::renderName(int slot)
     m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
     m_dollarRates[slot]->setAccessibleName(tr("%1 per US dollar").arg(currency));
+}
+
+QString frmCurr::originText(const RatesOrigin &origin) const
+{
+    switch (origin.source) {
+    case RatesSource::Design:
+        break;
+    case RatesSource::Own:
+        return tr("Your own rates");
+    case RatesSource::Bank: {
+        const QDate day = toQDate(origin.date);
+        const QString date = m_locale.toString(day, QLocale::ShortFormat);
+        if (origin.chosenDay)
+            return tr("Rates of %1, a past day you chose (European Central Bank)").arg(date);
+        if (day.daysTo(QDate::currentDate()) > 7)
+            return tr("Rates of %1, over a week old (European Central Bank)").arg(date);
+        return tr("Rates of %1 (European Central Bank)").arg(date);
+    }
+    }
+    return {};
+}
+
+void frmCurr::renderOrigin()
+{
+    QString caption = settings::kApplication + tr(" Freeware Version");
+    if (const QString origin = originText(m_board.origin()); !origin.isEmpty())
+        caption += QStringLiteral(" \u2013 ") + origin;
+    setWindowTitle(caption);
+}
+
+void frmCurr::renderCommands()
+{
+    // Rates arrive only in normal mode, so that nothing typed is overwritten.
+    const bool free = !m_board.inEditMode() && !m_sources->isBusy();
+    m_importAction->setEnabled(free);
+    m_updateAction->setEnabled(free);
+    m_pastDayAction->setEnabled(free);
+    m_undoAction->setEnabled(free && m_board.beforeUpdate().has_value());
+    m_copyAction->setEnabled(m_board.lastConversion().has_value());
+}
+
+void frmCurr::applyDay(const DayRates &day, const QString &fileName, bool chosenDay,
+                       const QString &notice)
+{
+    if (m_board.inEditMode())
+        return;
+    RenamedSlots renamed{};
+    for (int s = 0; s < kSlotCount; ++s)
+        renamed[s] = m_board.name(s) != slotTable()[s].caption;
+    const RatesUpdate update =
+        applyDayRates(day, m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar), renamed,
+                      m_board.locale());
+    const RatesOrigin origin{RatesSource::Bank, day.date, toCore(fileName), chosenDay};
+
+    QString heading = tr("Reference rates of %1 from the European Central Bank, file %2.")
+                          .arg(m_locale.toString(toQDate(day.date), QLocale::LongFormat), fileName);
+    if (!notice.isEmpty())
+        heading += QLatin1Char('\n') + notice;
+    RatesConfirmDialog confirm(heading, update, m_board, this);
+    if (confirm.exec() != QDialog::Accepted)
+        return;
+
+    render(m_board.applyRates({update.euroRates, update.dollarRates, origin}));
+    m_preferences.setRates(m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar));
+    m_preferences.setRatesOrigin(m_board.origin());
+    m_preferences.setBeforeUpdate(m_board.beforeUpdate());
+    saveSettings();
+}
+
+void frmCurr::undoRatesUpdate()
+{
+    const std::optional<RatesSnapshot> &before = m_board.beforeUpdate();
+    if (!before || m_board.inEditMode())
+        return;
+    QString back = originText(before->origin);
+    if (back.isEmpty())
+        back = tr("Coinwise's own first rates");
+    QMessageBox question(QMessageBox::Question, settings::kApplication,
+                         tr("Put back the rates you had before the last update?\n%1")
+                             .arg(back),
+                         QMessageBox::Ok | QMessageBox::Cancel, this);
+    question.setTextFormat(Qt::PlainText);
+    if (question.exec() != QMessageBox::Ok)
+        return;
+    render(m_board.undoRatesUpdate());
+    m_preferences.setRates(m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar));
+    m_preferences.setRatesOrigin(m_board.origin());
+    m_preferences.setBeforeUpdate(std::nullopt);
+    saveSettings();
+}
+
+void frmCurr::copyResults()
+{
+    const std::optional<ConversionRecord> &record = m_board.lastConversion();
+    if (!record)
+        return;
+    // Tab-separated rows paste into a spreadsheet as rows and columns.
+    QString origin = originText(record->origin);
+    if (origin.isEmpty())
+        origin = tr("Coinwise's own first rates");
+    const QString perBase =
+        record->baseMode == BaseMode::Dollar ? tr("Units per US dollar") : tr("Units per Euro");
+    QStringList rows{QStringList{tr("Currency"), tr("Amount"), perBase, tr("Rates")}.join(
+        QLatin1Char('\t'))};
+    const auto cell = [](QString text) {
+        return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    for (int s = 0; s < kSlotCount; ++s) {
+        QString name = fromCore(m_board.name(s));
+        if (name.isEmpty() && s == kEuroSlot)
+            name = tr("Euro");
+        rows.append(QStringList{cell(name), cell(fromCore(m_board.result(s))),
+                                cell(fromCore(record->rates[s])), origin}
+                        .join(QLatin1Char('\t')));
+    }
+    QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void frmCurr::setUpdateAtStart(bool on)
+{
+    m_preferences.setUpdateAtStart(on);
+    saveSettings();
 }
 
 QLineEdit *frmCurr::rateBox(BaseMode table, int slot) const

@@ -2,6 +2,7 @@
 
 #include "core/board.h"
 #include "settings/preferences.h"
+#include "windows/main/ratesources.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,7 +34,7 @@ class frmCurr : public QMainWindow
 
 public:
     frmCurr(SettingsStore &store, const QLocale &locale, const QString &soundFile,
-            QWidget *parent = nullptr);
+            const RatesPlaces &ratesPlaces = {}, QWidget *parent = nullptr);
     ~frmCurr() override;
 
     // Shows the window as a thin strip and rolls it open to full height;
@@ -52,6 +53,11 @@ public:
     void convertFrom(int slot);
     // What a right press on the slot's button does: asks for a new name.
     void renameCurrency(int slot);
+
+    RateSources *rateSources() const { return m_sources; }
+    // Asks whether the day's rates should replace the tables, and does so.
+    void applyDay(const DayRates &day, const QString &fileName, bool chosenDay,
+                  const QString &notice);
 
 Q_SIGNALS:
     void opened();
@@ -75,6 +81,9 @@ private:
     void setPrecision(Precision precision);
     void enterEditMode();
     void leaveEditMode();
+    void undoRatesUpdate();
+    void copyResults();
+    void setUpdateAtStart(bool on);
 
     // Repaints what the board says has changed.
     void render(const Changes &changes);
@@ -88,6 +97,12 @@ private:
     void renderRateLooks();
     void renderRates();
     void renderName(int slot);
+    void renderOrigin();
+    void renderCommands();
+
+    // Where the rates come from and of which day, in words; empty for the
+    // design rates.
+    QString originText(const RatesOrigin &origin) const;
 
     QString rateHint(int slot) const;
     void showReadOut(const QLineEdit *source);
@@ -118,6 +133,14 @@ private:
     QActionGroup *m_precisionGroup = nullptr;
     std::array<QAction *, 3> m_precisionActions{};
     QAction *m_switchAction = nullptr;
+    QAction *m_importAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_updateAction = nullptr;
+    QAction *m_updateAtStartAction = nullptr;
+    QAction *m_pastDayAction = nullptr;
+    QAction *m_undoAction = nullptr;
+    RateSources *m_sources = nullptr;
+    QLocale m_locale;
 
     QFrame *m_frame = nullptr;
     QLineEdit *m_amount = nullptr;

@@ -1,0 +1,68 @@
+#include "windows/main/ratesconfirmdialog.h"
+
+#include "settings/numberlocale_qt.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace coinwise {
+
+RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesUpdate &update,
+                                       const Board &board, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmConfirmRates"));
+    setWindowTitle(tr("Apply Rates"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *heading = new QLabel(this);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setWordWrap(true);
+    heading->setText(update.changes.empty()
+                         ? tr("%1\nNo rate changes.").arg(dayAndSource)
+                         : tr("%1\nThese rates change:").arg(dayAndSource));
+    layout->addWidget(heading);
+
+    m_table = new QTableWidget(static_cast<int>(update.changes.size()), 4, this);
+    m_table->setObjectName(QStringLiteral("changes"));
+    m_table->setHorizontalHeaderLabels(
+        {tr("Currency"), tr("Rate table"), tr("Old rate"), tr("New rate")});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const RateChange &change = update.changes[row];
+        QString currency = fromCore(board.name(change.slot));
+        if (currency.isEmpty())
+            currency = tr("Euro");
+        const QStringList cells{currency,
+                                change.table == BaseMode::Dollar ? tr("per US dollar")
+                                                                 : tr("per Euro"),
+                                fromCore(change.oldText), fromCore(change.newText)};
+        for (int column = 0; column < cells.size(); ++column)
+            m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    m_table->resizeColumnsToContents();
+    m_table->setMinimumWidth(480);
+    layout->addWidget(m_table);
+
+    QStringList notes;
+    for (const std::string &note : update.notes)
+        notes.append(fromCore(note));
+    if (!notes.isEmpty()) {
+        auto *notesLabel = new QLabel(notes.join(QLatin1Char('\n')), this);
+        notesLabel->setObjectName(QStringLiteral("notes"));
+        notesLabel->setTextFormat(Qt::PlainText);
+        notesLabel->setWordWrap(true);
+        layout->addWidget(notesLabel);
+    }
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+} // namespace coinwise
