@@ -6,6 +6,7 @@
 #include "windows/about/frmabout.h"
 #include "windows/about/helpviewer.h"
 #include "windows/look.h"
+#include "windows/translations.h"
 #include "windows/main/clicksound.h"
 #include "windows/main/currencybutton.h"
 #include "windows/twips.h"
@@ -443,7 +444,7 @@ QString frmCurr::rateHint(int slot) const
     const QString prefix = baseMode() == BaseMode::Dollar ? tr("One US Dollar = ")
                                                           : tr("One EURO = ");
     return prefix + fromCore(m_board.ratesInForce()[slot]) + QLatin1Char(' ')
-           + fromCore(m_board.name(slot));
+           + shownName(slot, m_board.name(slot));
 }
 
 void frmCurr::showReadOut(const QLineEdit *source)
@@ -527,7 +528,7 @@ void frmCurr::renameCurrency(int slot)
     bool accepted = false;
     const QString name = QInputDialog::getText(this, tr("New Currency"),
                                                tr("Please enter new currency."), QLineEdit::Normal,
-                                               fromCore(m_board.name(slot)), &accepted);
+                                               shownName(slot, m_board.name(slot)), &accepted);
     // Cancel keeps the name; only an answer given with OK renames.
     if (!accepted)
         return;
@@ -594,11 +595,12 @@ void frmCurr::renderPrompt()
     case PromptKind::None:
         break;
     case PromptKind::AskAmount:
-        text = fromCore(kAmountPrompt);
+        text = tr("Please enter amount here >>>>");
         colour = look::kRed;
         break;
     case PromptKind::Source:
-        text = fromCore(sourceLabel(prompt.slot, prompt.name));
+        // The Euro's button has no caption, but the label names it.
+        text = prompt.slot == kEuroSlot ? tr("Euro") : shownName(prompt.slot, prompt.name);
         break;
     }
     m_prompt->setFont(look::fitted(look::sansSerif(kPromptPoints), text, m_prompt->width(),
@@ -674,14 +676,14 @@ void frmCurr::renderRates()
 
 void frmCurr::renderName(int slot)
 {
-    const QString name = fromCore(m_board.name(slot));
+    const QString name = shownName(slot, m_board.name(slot));
     m_buttons[slot]->setText(name);
 
     // Screen readers name the slot's controls after its currency; a button
     // without caption still needs a name, so it keeps its design one.
     QString currency = name;
     if (currency.isEmpty())
-        currency = slot == kEuroSlot ? tr("Euro") : fromCore(slotTable()[slot].caption);
+        currency = slot == kEuroSlot ? tr("Euro") : shownName(slot, slotTable()[slot].caption);
     m_buttons[slot]->setAccessibleName(currency);
     m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
