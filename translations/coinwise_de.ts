@@ -5,15 +5,15 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation type="unfinished">Coinwise-Hilfe</translation>
+        <translation>Coinwise-Hilfe</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
-        <translation type="unfinished">Die Hilfedatei konnte nicht gelesen werden:</translation>
+        <translation>Die Hilfedatei konnte nicht gelesen werden:</translation>
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished">Die Hilfe kann nicht angezeigt werden. Zu diesem Programm gibt es keine Hilfe.</translation>
+        <translation>Die Hilfe kann nicht angezeigt werden. Zu diesem Programm gibt es keine Hilfe.</translation>
     </message>
 </context>
 <context>
@@ -39,157 +39,157 @@
     <name>coinwise::frmAbout</name>
     <message>
         <source>Made with care</source>
-        <translation type="unfinished">Mit Sorgfalt gemacht</translation>
+        <translation>Sorgfältig gemacht</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation type="unfinished">Tipp: F9 im Betrags- oder einem Ergebnisfeld gedrückt halten zeigt es in großer Schrift</translation>
+        <translation>Tipp: F9 im Betrags- oder Ergebnisfeld gedrückt halten zeigt es groß</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">Über %1</translation>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation type="unfinished"> Freeware-Version</translation>
+        <translation> Freeware-Version</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished">E&amp;xtras</translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished">&amp;Bearbeitungsmodus</translation>
+        <translation>&amp;Bearbeitungsmodus</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished">Ctrl+E</translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
-        <translation type="unfinished">&amp;Normalmodus</translation>
+        <translation>&amp;Normalmodus</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation type="unfinished">Nur &amp;ganze Zahlen</translation>
+        <translation>Nur &amp;ganze Zahlen</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished">Ctrl+I</translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished">&amp;1 Dezimalstelle</translation>
+        <translation>&amp;1 Dezimalstelle</translation>
     </message>
     <message>
         <source>&amp;2 Decimals</source>
-        <translation type="unfinished">&amp;2 Dezimalstellen</translation>
+        <translation>&amp;2 Dezimalstellen</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation type="unfinished">Auf &amp;US-Dollar-Basis umstellen</translation>
+        <translation>Auf &amp;US-Dollar-Basis umstellen</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation type="unfinished">&amp;Coinwise-Hilfe...</translation>
+        <translation>&amp;Coinwise-Hilfe...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation type="unfinished">Ü&amp;ber Coinwise...</translation>
+        <translation>Ü&amp;ber Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
-        <translation type="unfinished">Die Währung der letzten Umrechnung</translation>
+        <translation>Die Währung der letzten Umrechnung</translation>
     </message>
     <message>
         <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
-        <translation type="unfinished">Erst umrechnen, dann in einem Textfeld {F9} gedrückt halten</translation>
+        <translation>Erst umrechnen, dann in einem Textfeld {F9} gedrückt halten</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Betrag</translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation type="unfinished">Große Anzeige</translation>
+        <translation>Große Anzeige</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation type="unfinished">Im Bearbeitungsmodus kann Coinwise leider nicht beendet werden</translation>
+        <translation>Im Bearbeitungsmodus kann Coinwise leider nicht beendet werden</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation type="unfinished">Ein US-Dollar = </translation>
+        <translation>Ein US-Dollar = </translation>
     </message>
     <message>
         <source>One EURO = </source>
-        <translation type="unfinished">Ein EURO = </translation>
+        <translation>Ein EURO = </translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished">Bitte eine Zahl eingeben</translation>
+        <translation>Bitte eine Zahl eingeben</translation>
     </message>
     <message>
         <source>New Currency</source>
-        <translation type="unfinished">Neue Währung</translation>
+        <translation>Neue Währung</translation>
     </message>
     <message>
         <source>Please enter new currency.</source>
-        <translation type="unfinished">Bitte neue Währung eingeben.</translation>
+        <translation>Bitte neue Währung eingeben.</translation>
     </message>
     <message>
         <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
-        <translation type="unfinished">Bitte Betrag hier eingeben &gt;&gt;&gt;&gt;</translation>
+        <translation>Bitte Betrag hier eingeben &gt;&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>%1 amount</source>
-        <translation type="unfinished">Betrag in %1</translation>
+        <translation>Betrag in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation type="unfinished">%1 je Euro</translation>
+        <translation>%1 je Euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation type="unfinished">%1 je US-Dollar</translation>
+        <translation>%1 je US-Dollar</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
 %1
 
 The change applies until the program ends, but it may be lost after that.</source>
-        <translation type="unfinished">Coinwise konnte diese Änderung nicht in seiner Einstellungsdatei speichern
+        <translation>Coinwise konnte diese Änderung nicht in seiner Einstellungsdatei speichern
 %1
 
 Die Änderung gilt, bis das Programm endet, kann danach aber verloren sein.</translation>
@@ -199,7 +199,7 @@ Die Änderung gilt, bis das Programm endet, kann danach aber verloren sein.</tra
 %2
 
 It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
-        <translation type="unfinished">Coinwise kann seine Einstellungsdatei nicht lesen (%1):
+        <translation>Coinwise kann seine Einstellungsdatei nicht lesen (%1):
 %2
 
 Es beginnt mit seinen ursprünglichen Einstellungen; Änderungen gelten, bis das Programm endet, werden aber womöglich nicht gespeichert.</translation>

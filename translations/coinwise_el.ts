@@ -5,15 +5,15 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation type="unfinished">Βοήθεια του Coinwise</translation>
+        <translation>Βοήθεια του Coinwise</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
-        <translation type="unfinished">Δεν ήταν δυνατή η ανάγνωση του αρχείου βοήθειας:</translation>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου βοήθειας:</translation>
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished">Δεν είναι δυνατή η εμφάνιση των περιεχομένων της βοήθειας. Δεν υπάρχει βοήθεια για αυτό το πρόγραμμα.</translation>
+        <translation>Δεν είναι δυνατή η εμφάνιση των περιεχομένων της βοήθειας. Δεν υπάρχει βοήθεια για αυτό το πρόγραμμα.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>The Coinwise authors</source>
-        <translation>Οι δημιουργοί του Coinwise</translation>
+        <translation>Δημιουργοί Coinwise</translation>
     </message>
 </context>
 <context>
@@ -39,157 +39,157 @@
     <name>coinwise::frmAbout</name>
     <message>
         <source>Made with care</source>
-        <translation type="unfinished">Φτιαγμένο με φροντίδα</translation>
+        <translation>Με φροντίδα</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation type="unfinished">Συμβουλή: κρατήστε πατημένο το F9 στο πλαίσιο ποσού ή αποτελέσματος για να το δείτε με μεγάλα γράμματα</translation>
+        <translation>Συμβουλή: κρατήστε πατημένο το F9 σε ποσό ή αποτέλεσμα για μεγέθυνση</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">Σχετικά με το %1</translation>
+        <translation>Σχετικά με το %1</translation>
     </message>
 </context>
 <context>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation type="unfinished"> – δωρεάν έκδοση</translation>
+        <translation> – δωρεάν έκδοση</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Αρχείο</translation>
+        <translation>&amp;Αρχείο</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">Έ&amp;ξοδος</translation>
+        <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished">&amp;Εργαλεία</translation>
+        <translation>&amp;Εργαλεία</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished">Λειτουργία &amp;επεξεργασίας</translation>
+        <translation>Λειτουργία &amp;επεξεργασίας</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished">Ctrl+E</translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
-        <translation type="unfinished">&amp;Κανονική λειτουργία</translation>
+        <translation>&amp;Κανονική λειτουργία</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation type="unfinished">Μόνο &amp;ακέραιοι</translation>
+        <translation>Μόνο &amp;ακέραιοι</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished">Ctrl+I</translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished">&amp;1 δεκαδικό</translation>
+        <translation>&amp;1 δεκαδικό</translation>
     </message>
     <message>
         <source>&amp;2 Decimals</source>
-        <translation type="unfinished">&amp;2 δεκαδικά</translation>
+        <translation>&amp;2 δεκαδικά</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation type="unfinished">Μετάβαση σε βάση δολαρίου &amp;ΗΠΑ</translation>
+        <translation>Μετάβαση σε βάση δολαρίου &amp;ΗΠΑ</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Βοήθεια</translation>
+        <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation type="unfinished">&amp;Βοήθεια του Coinwise...</translation>
+        <translation>&amp;Βοήθεια του Coinwise...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation type="unfinished">&amp;Πληροφορίες για το Coinwise...</translation>
+        <translation>&amp;Πληροφορίες για το Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
-        <translation type="unfinished">Το νόμισμα της τελευταίας μετατροπής</translation>
+        <translation>Το νόμισμα της τελευταίας μετατροπής</translation>
     </message>
     <message>
         <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
-        <translation type="unfinished">Κάντε μια μετατροπή και μετά, με τον δρομέα σε ένα πλαίσιο κειμένου, κρατήστε πατημένο το {F9}</translation>
+        <translation>Κάντε μια μετατροπή και μετά, με τον δρομέα σε ένα πλαίσιο κειμένου, κρατήστε πατημένο το {F9}</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Ποσό</translation>
+        <translation>Ποσό</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation type="unfinished">Μεγάλη προβολή</translation>
+        <translation>Μεγάλη προβολή</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation type="unfinished">Λυπούμαστε, δεν είναι δυνατή η έξοδος σε λειτουργία επεξεργασίας</translation>
+        <translation>Λυπούμαστε, δεν είναι δυνατή η έξοδος σε λειτουργία επεξεργασίας</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation type="unfinished">Ένα δολάριο ΗΠΑ = </translation>
+        <translation>Ένα δολάριο ΗΠΑ = </translation>
     </message>
     <message>
         <source>One EURO = </source>
-        <translation type="unfinished">Ένα ΕΥΡΩ = </translation>
+        <translation>Ένα ΕΥΡΩ = </translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished">Εισαγάγετε έναν αριθμό</translation>
+        <translation>Εισαγάγετε έναν αριθμό</translation>
     </message>
     <message>
         <source>New Currency</source>
-        <translation type="unfinished">Νέο νόμισμα</translation>
+        <translation>Νέο νόμισμα</translation>
     </message>
     <message>
         <source>Please enter new currency.</source>
-        <translation type="unfinished">Εισαγάγετε το νέο νόμισμα.</translation>
+        <translation>Εισαγάγετε το νέο νόμισμα.</translation>
     </message>
     <message>
         <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
-        <translation type="unfinished">Εισαγάγετε το ποσό εδώ &gt;&gt;&gt;&gt;</translation>
+        <translation>Εισαγάγετε το ποσό εδώ &gt;&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Ευρώ</translation>
+        <translation>Ευρώ</translation>
     </message>
     <message>
         <source>%1 amount</source>
-        <translation type="unfinished">Ποσό σε %1</translation>
+        <translation>Ποσό σε %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation type="unfinished">%1 ανά ευρώ</translation>
+        <translation>%1 ανά ευρώ</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation type="unfinished">%1 ανά δολάριο ΗΠΑ</translation>
+        <translation>%1 ανά δολάριο ΗΠΑ</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
 %1
 
 The change applies until the program ends, but it may be lost after that.</source>
-        <translation type="unfinished">Το Coinwise δεν μπόρεσε να αποθηκεύσει αυτή την αλλαγή στο αρχείο ρυθμίσεών του
+        <translation>Το Coinwise δεν μπόρεσε να αποθηκεύσει αυτή την αλλαγή στο αρχείο ρυθμίσεών του
 %1
 
 Η αλλαγή ισχύει μέχρι να τερματιστεί το πρόγραμμα, αλλά ενδέχεται να χαθεί μετά.</translation>
@@ -199,7 +199,7 @@ The change applies until the program ends, but it may be lost after that.</sourc
 %2
 
 It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
-        <translation type="unfinished">Το Coinwise δεν μπορεί να διαβάσει το αρχείο ρυθμίσεών του (%1):
+        <translation>Το Coinwise δεν μπορεί να διαβάσει το αρχείο ρυθμίσεών του (%1):
 %2
 
 Ξεκινά με τις αρχικές του ρυθμίσεις· οι αλλαγές ισχύουν μέχρι να τερματιστεί το πρόγραμμα, αλλά ενδέχεται να μην αποθηκευτούν.</translation>

@@ -5,15 +5,15 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation type="unfinished">Ayuda de Coinwise</translation>
+        <translation>Ayuda de Coinwise</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
-        <translation type="unfinished">No se pudo leer el archivo de ayuda:</translation>
+        <translation>No se pudo leer el archivo de ayuda:</translation>
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished">No se puede mostrar el índice de la ayuda. Este programa no tiene ninguna ayuda asociada.</translation>
+        <translation>No se puede mostrar el índice de la ayuda. Este programa no tiene ninguna ayuda asociada.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>The Coinwise authors</source>
-        <translation>Los autores de Coinwise</translation>
+        <translation>Autores de Coinwise</translation>
     </message>
 </context>
 <context>
@@ -39,157 +39,157 @@
     <name>coinwise::frmAbout</name>
     <message>
         <source>Made with care</source>
-        <translation type="unfinished">Hecho con esmero</translation>
+        <translation>Hecho con esmero</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation type="unfinished">Consejo: mantenga pulsada F9 en la casilla del importe o de un resultado para verlo en grande</translation>
+        <translation>Consejo: mantenga F9 pulsada en el importe o un resultado para ampliarlo</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">Acerca de %1</translation>
+        <translation>Acerca de %1</translation>
     </message>
 </context>
 <context>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation type="unfinished"> – versión gratuita</translation>
+        <translation> – versión gratuita</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished">&amp;Herramientas</translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished">Modo de e&amp;dición</translation>
+        <translation>Modo de e&amp;dición</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished">Ctrl+E</translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
-        <translation type="unfinished">Modo &amp;normal</translation>
+        <translation>Modo &amp;normal</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation type="unfinished">Solo &amp;enteros</translation>
+        <translation>Solo &amp;enteros</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished">Ctrl+I</translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished">&amp;1 decimal</translation>
+        <translation>&amp;1 decimal</translation>
     </message>
     <message>
         <source>&amp;2 Decimals</source>
-        <translation type="unfinished">&amp;2 decimales</translation>
+        <translation>&amp;2 decimales</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation type="unfinished">&amp;Cambiar a base dólar EE. UU.</translation>
+        <translation>&amp;Cambiar a base dólar EE. UU.</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">A&amp;yuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation type="unfinished">&amp;Ayuda de Coinwise...</translation>
+        <translation>&amp;Ayuda de Coinwise...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation type="unfinished">Acerca &amp;de Coinwise...</translation>
+        <translation>Acerca &amp;de Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
-        <translation type="unfinished">La moneda de la última conversión</translation>
+        <translation>La moneda de la última conversión</translation>
     </message>
     <message>
         <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
-        <translation type="unfinished">Haga una conversión y, con el cursor en una casilla de texto, mantenga pulsada {F9}</translation>
+        <translation>Haga una conversión y, con el cursor en una casilla de texto, mantenga pulsada {F9}</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Importe</translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation type="unfinished">Vista ampliada</translation>
+        <translation>Vista ampliada</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation type="unfinished">Lo siento, no se puede salir en modo de edición</translation>
+        <translation>Lo siento, no se puede salir en modo de edición</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation type="unfinished">Un dólar EE. UU. = </translation>
+        <translation>Un dólar EE. UU. = </translation>
     </message>
     <message>
         <source>One EURO = </source>
-        <translation type="unfinished">Un EURO = </translation>
+        <translation>Un EURO = </translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished">Introduzca un número</translation>
+        <translation>Introduzca un número</translation>
     </message>
     <message>
         <source>New Currency</source>
-        <translation type="unfinished">Nueva moneda</translation>
+        <translation>Nueva moneda</translation>
     </message>
     <message>
         <source>Please enter new currency.</source>
-        <translation type="unfinished">Introduzca la nueva moneda.</translation>
+        <translation>Introduzca la nueva moneda.</translation>
     </message>
     <message>
         <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
-        <translation type="unfinished">Introduzca el importe aquí &gt;&gt;&gt;&gt;</translation>
+        <translation>Introduzca el importe aquí &gt;&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>%1 amount</source>
-        <translation type="unfinished">Importe en %1</translation>
+        <translation>Importe en %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation type="unfinished">%1 por euro</translation>
+        <translation>%1 por euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation type="unfinished">%1 por dólar EE. UU.</translation>
+        <translation>%1 por dólar EE. UU.</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
 %1
 
 The change applies until the program ends, but it may be lost after that.</source>
-        <translation type="unfinished">Coinwise no pudo guardar este cambio en su archivo de configuración
+        <translation>Coinwise no pudo guardar este cambio en su archivo de configuración
 %1
 
 El cambio se aplica hasta que termine el programa, pero después podría perderse.</translation>
@@ -199,7 +199,7 @@ El cambio se aplica hasta que termine el programa, pero después podría perders
 %2
 
 It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
-        <translation type="unfinished">Coinwise no puede leer su archivo de configuración (%1):
+        <translation>Coinwise no puede leer su archivo de configuración (%1):
 %2
 
 Empieza con su configuración inicial; los cambios se aplican hasta que termine el programa, pero puede que no se guarden.</translation>

@@ -5,15 +5,15 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation type="unfinished">Coinwise-ohje</translation>
+        <translation>Coinwise-ohje</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
-        <translation type="unfinished">Ohjetiedostoa ei voitu lukea:</translation>
+        <translation>Ohjetiedostoa ei voitu lukea:</translation>
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished">Ohjeen sisällystä ei voi näyttää. Tähän ohjelmaan ei liity ohjetta.</translation>
+        <translation>Ohjeen sisällystä ei voi näyttää. Tähän ohjelmaan ei liity ohjetta.</translation>
     </message>
 </context>
 <context>
@@ -39,157 +39,157 @@
     <name>coinwise::frmAbout</name>
     <message>
         <source>Made with care</source>
-        <translation type="unfinished">Huolella tehty</translation>
+        <translation>Huolella tehty</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation type="unfinished">Vihje: pidä F9 painettuna summa- tai tuloskentässä, niin näet sen suurena</translation>
+        <translation>Vihje: pidä F9 painettuna summa- tai tuloskentässä, niin näet sen suurena</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">Tietoja ohjelmasta %1</translation>
+        <translation>Tietoja ohjelmasta %1</translation>
     </message>
 </context>
 <context>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation type="unfinished"> – ilmaisversio</translation>
+        <translation> – ilmaisversio</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Tiedosto</translation>
+        <translation>&amp;Tiedosto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Lopeta</translation>
+        <translation>&amp;Lopeta</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished">T&amp;yökalut</translation>
+        <translation>T&amp;yökalut</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished">&amp;Muokkaustila</translation>
+        <translation>&amp;Muokkaustila</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished">Ctrl+E</translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
-        <translation type="unfinished">&amp;Normaalitila</translation>
+        <translation>&amp;Normaalitila</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation type="unfinished">Vain &amp;kokonaisluvut</translation>
+        <translation>Vain &amp;kokonaisluvut</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished">Ctrl+I</translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished">&amp;1 desimaali</translation>
+        <translation>&amp;1 desimaali</translation>
     </message>
     <message>
         <source>&amp;2 Decimals</source>
-        <translation type="unfinished">&amp;2 desimaalia</translation>
+        <translation>&amp;2 desimaalia</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation type="unfinished">Vaihda &amp;USA:n dollari perusvaluutaksi</translation>
+        <translation>Vaihda &amp;USA:n dollari perusvaluutaksi</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Ohje</translation>
+        <translation>&amp;Ohje</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation type="unfinished">&amp;Coinwise-ohje...</translation>
+        <translation>&amp;Coinwise-ohje...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation type="unfinished">&amp;Tietoja Coinwisesta...</translation>
+        <translation>&amp;Tietoja Coinwisesta...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
-        <translation type="unfinished">Viimeisen muunnoksen valuutta</translation>
+        <translation>Viimeisen muunnoksen valuutta</translation>
     </message>
     <message>
         <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
-        <translation type="unfinished">Tee muunnos ja pidä sitten {F9} painettuna, kun kohdistin on tekstikentässä</translation>
+        <translation>Tee muunnos ja pidä sitten {F9} painettuna, kun kohdistin on tekstikentässä</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Summa</translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation type="unfinished">Suuri näyttö</translation>
+        <translation>Suuri näyttö</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation type="unfinished">Ohjelmaa ei valitettavasti voi lopettaa muokkaustilassa</translation>
+        <translation>Ohjelmaa ei valitettavasti voi lopettaa muokkaustilassa</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation type="unfinished">Yksi USA:n dollari = </translation>
+        <translation>Yksi USA:n dollari = </translation>
     </message>
     <message>
         <source>One EURO = </source>
-        <translation type="unfinished">Yksi EURO = </translation>
+        <translation>Yksi EURO = </translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished">Anna luku</translation>
+        <translation>Anna luku</translation>
     </message>
     <message>
         <source>New Currency</source>
-        <translation type="unfinished">Uusi valuutta</translation>
+        <translation>Uusi valuutta</translation>
     </message>
     <message>
         <source>Please enter new currency.</source>
-        <translation type="unfinished">Anna uusi valuutta.</translation>
+        <translation>Anna uusi valuutta.</translation>
     </message>
     <message>
         <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
-        <translation type="unfinished">Anna summa tähän &gt;&gt;&gt;&gt;</translation>
+        <translation>Anna summa tähän &gt;&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>%1 amount</source>
-        <translation type="unfinished">Summa (%1)</translation>
+        <translation>Summa (%1)</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation type="unfinished">%1 / euro</translation>
+        <translation>%1 / euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation type="unfinished">%1 / USA:n dollari</translation>
+        <translation>%1 / USA:n dollari</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
 %1
 
 The change applies until the program ends, but it may be lost after that.</source>
-        <translation type="unfinished">Coinwise ei voinut tallentaa tätä muutosta asetustiedostoonsa
+        <translation>Coinwise ei voinut tallentaa tätä muutosta asetustiedostoonsa
 %1
 
 Muutos on voimassa ohjelman loppuun asti, mutta se voi kadota sen jälkeen.</translation>
@@ -199,7 +199,7 @@ Muutos on voimassa ohjelman loppuun asti, mutta se voi kadota sen jälkeen.</tra
 %2
 
 It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
-        <translation type="unfinished">Coinwise ei voi lukea asetustiedostoaan (%1):
+        <translation>Coinwise ei voi lukea asetustiedostoaan (%1):
 %2
 
 Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppuun asti, mutta niitä ei ehkä tallenneta.</translation>

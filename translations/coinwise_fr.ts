@@ -5,15 +5,15 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation type="unfinished">Aide de Coinwise</translation>
+        <translation>Aide de Coinwise</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
-        <translation type="unfinished">Impossible de lire le fichier d’aide&#xa0;:</translation>
+        <translation>Impossible de lire le fichier d’aide&#xa0;:</translation>
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished">Impossible d’afficher le sommaire de l’aide. Aucune aide n’est associée à ce programme.</translation>
+        <translation>Impossible d’afficher le sommaire de l’aide. Aucune aide n’est associée à ce programme.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>The Coinwise authors</source>
-        <translation>Les auteurs de Coinwise</translation>
+        <translation>Auteurs de Coinwise</translation>
     </message>
 </context>
 <context>
@@ -39,157 +39,157 @@
     <name>coinwise::frmAbout</name>
     <message>
         <source>Made with care</source>
-        <translation type="unfinished">Fait avec soin</translation>
+        <translation>Fait avec soin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation type="unfinished">Astuce&#xa0;: maintenez F9 dans la zone du montant ou d’un résultat pour l’afficher en grand</translation>
+        <translation>Astuce&#xa0;: maintenez F9 dans le montant ou un résultat pour l’agrandir</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">À propos de %1</translation>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation type="unfinished"> – version gratuite</translation>
+        <translation> – version gratuite</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished">&amp;Outils</translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished">&amp;Mode édition</translation>
+        <translation>&amp;Mode édition</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished">Ctrl+E</translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
-        <translation type="unfinished">Mode &amp;normal</translation>
+        <translation>Mode &amp;normal</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation type="unfinished">&amp;Entiers seulement</translation>
+        <translation>&amp;Entiers seulement</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished">Ctrl+I</translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished">&amp;1 décimale</translation>
+        <translation>&amp;1 décimale</translation>
     </message>
     <message>
         <source>&amp;2 Decimals</source>
-        <translation type="unfinished">&amp;2 décimales</translation>
+        <translation>&amp;2 décimales</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation type="unfinished">Passer en base &amp;dollar US</translation>
+        <translation>Passer en base &amp;dollar US</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation type="unfinished">Aide de &amp;Coinwise...</translation>
+        <translation>Aide de &amp;Coinwise...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation type="unfinished">À &amp;propos de Coinwise...</translation>
+        <translation>À &amp;propos de Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
-        <translation type="unfinished">La devise de la dernière conversion</translation>
+        <translation>La devise de la dernière conversion</translation>
     </message>
     <message>
         <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
-        <translation type="unfinished">Faites une conversion, puis, le curseur dans une zone de texte, maintenez {F9} enfoncée</translation>
+        <translation>Faites une conversion, puis, le curseur dans une zone de texte, maintenez {F9} enfoncée</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Montant</translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation type="unfinished">Affichage en grand</translation>
+        <translation>Affichage en grand</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation type="unfinished">Désolé, impossible de quitter en mode édition</translation>
+        <translation>Désolé, impossible de quitter en mode édition</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation type="unfinished">Un dollar US = </translation>
+        <translation>Un dollar US = </translation>
     </message>
     <message>
         <source>One EURO = </source>
-        <translation type="unfinished">Un EURO = </translation>
+        <translation>Un EURO = </translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished">Veuillez saisir un nombre</translation>
+        <translation>Veuillez saisir un nombre</translation>
     </message>
     <message>
         <source>New Currency</source>
-        <translation type="unfinished">Nouvelle devise</translation>
+        <translation>Nouvelle devise</translation>
     </message>
     <message>
         <source>Please enter new currency.</source>
-        <translation type="unfinished">Veuillez saisir la nouvelle devise.</translation>
+        <translation>Veuillez saisir la nouvelle devise.</translation>
     </message>
     <message>
         <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
-        <translation type="unfinished">Saisissez le montant ici &gt;&gt;&gt;&gt;</translation>
+        <translation>Saisissez le montant ici &gt;&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>%1 amount</source>
-        <translation type="unfinished">Montant en %1</translation>
+        <translation>Montant en %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation type="unfinished">%1 par euro</translation>
+        <translation>%1 par euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation type="unfinished">%1 par dollar US</translation>
+        <translation>%1 par dollar US</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
 %1
 
 The change applies until the program ends, but it may be lost after that.</source>
-        <translation type="unfinished">Coinwise n’a pas pu enregistrer cette modification dans son fichier de paramètres
+        <translation>Coinwise n’a pas pu enregistrer cette modification dans son fichier de paramètres
 %1
 
 La modification s’applique jusqu’à la fin du programme, mais elle pourrait être perdue ensuite.</translation>
@@ -199,7 +199,7 @@ La modification s’applique jusqu’à la fin du programme, mais elle pourrait 
 %2
 
 It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
-        <translation type="unfinished">Coinwise ne peut pas lire son fichier de paramètres (%1)&#xa0;:
+        <translation>Coinwise ne peut pas lire son fichier de paramètres (%1)&#xa0;:
 %2
 
 Il démarre avec ses paramètres initiaux&#xa0;; les modifications s’appliquent jusqu’à la fin du programme, mais pourraient ne pas être enregistrées.</translation>

@@ -5,15 +5,15 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation type="unfinished">Coinwise Help</translation>
+        <translation>Coinwise Help</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
-        <translation type="unfinished">Het helpbestand kan niet worden gelezen:</translation>
+        <translation>Het helpbestand kan niet worden gelezen:</translation>
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished">Kan de inhoud van de Help niet weergeven. Er is geen Help aan dit programma gekoppeld.</translation>
+        <translation>Kan de inhoud van de Help niet weergeven. Er is geen Help aan dit programma gekoppeld.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>The Coinwise authors</source>
-        <translation>De auteurs van Coinwise</translation>
+        <translation>De Coinwise-auteurs</translation>
     </message>
 </context>
 <context>
@@ -39,157 +39,157 @@
     <name>coinwise::frmAbout</name>
     <message>
         <source>Made with care</source>
-        <translation type="unfinished">Met zorg gemaakt</translation>
+        <translation>Met zorg gemaakt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation type="unfinished">Tip: houd F9 ingedrukt in het bedragvak of een resultaatvak om het groot te zien</translation>
+        <translation>Tip: houd F9 ingedrukt in het bedragvak of een resultaatvak om het groot te zien</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">Over %1</translation>
+        <translation>Over %1</translation>
     </message>
 </context>
 <context>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation type="unfinished"> freewareversie</translation>
+        <translation> freewareversie</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Bestand</translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Afsluiten</translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished">E&amp;xtra</translation>
+        <translation>E&amp;xtra</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished">&amp;Bewerkmodus</translation>
+        <translation>&amp;Bewerkmodus</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished">Ctrl+E</translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
-        <translation type="unfinished">&amp;Normale modus</translation>
+        <translation>&amp;Normale modus</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation type="unfinished">Alleen &amp;gehele getallen</translation>
+        <translation>Alleen &amp;gehele getallen</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished">Ctrl+I</translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished">&amp;1 decimaal</translation>
+        <translation>&amp;1 decimaal</translation>
     </message>
     <message>
         <source>&amp;2 Decimals</source>
-        <translation type="unfinished">&amp;2 decimalen</translation>
+        <translation>&amp;2 decimalen</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation type="unfinished">Overschakelen naar &amp;US-dollarbasis</translation>
+        <translation>Overschakelen naar &amp;US-dollarbasis</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation type="unfinished">&amp;Coinwise Help...</translation>
+        <translation>&amp;Coinwise Help...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation type="unfinished">&amp;Over Coinwise...</translation>
+        <translation>&amp;Over Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
-        <translation type="unfinished">De valuta van de laatste omrekening</translation>
+        <translation>De valuta van de laatste omrekening</translation>
     </message>
     <message>
         <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
-        <translation type="unfinished">Reken eerst om en houd dan, met de cursor in een tekstvak, {F9} ingedrukt</translation>
+        <translation>Reken eerst om en houd dan, met de cursor in een tekstvak, {F9} ingedrukt</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Bedrag</translation>
+        <translation>Bedrag</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation type="unfinished">Grote weergave</translation>
+        <translation>Grote weergave</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation type="unfinished">Sorry, afsluiten kan niet in de bewerkmodus</translation>
+        <translation>Sorry, afsluiten kan niet in de bewerkmodus</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation type="unfinished">Eén US-dollar = </translation>
+        <translation>Eén US-dollar = </translation>
     </message>
     <message>
         <source>One EURO = </source>
-        <translation type="unfinished">Eén EURO = </translation>
+        <translation>Eén EURO = </translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished">Voer een getal in</translation>
+        <translation>Voer een getal in</translation>
     </message>
     <message>
         <source>New Currency</source>
-        <translation type="unfinished">Nieuwe valuta</translation>
+        <translation>Nieuwe valuta</translation>
     </message>
     <message>
         <source>Please enter new currency.</source>
-        <translation type="unfinished">Voer de nieuwe valuta in.</translation>
+        <translation>Voer de nieuwe valuta in.</translation>
     </message>
     <message>
         <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
-        <translation type="unfinished">Voer hier het bedrag in &gt;&gt;&gt;&gt;</translation>
+        <translation>Voer hier het bedrag in &gt;&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>%1 amount</source>
-        <translation type="unfinished">Bedrag in %1</translation>
+        <translation>Bedrag in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation type="unfinished">%1 per euro</translation>
+        <translation>%1 per euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation type="unfinished">%1 per US-dollar</translation>
+        <translation>%1 per US-dollar</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
 %1
 
 The change applies until the program ends, but it may be lost after that.</source>
-        <translation type="unfinished">Coinwise kon deze wijziging niet opslaan in zijn instellingenbestand
+        <translation>Coinwise kon deze wijziging niet opslaan in zijn instellingenbestand
 %1
 
 De wijziging geldt tot het programma stopt, maar kan daarna verloren gaan.</translation>
@@ -199,7 +199,7 @@ De wijziging geldt tot het programma stopt, maar kan daarna verloren gaan.</tran
 %2
 
 It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
-        <translation type="unfinished">Coinwise kan zijn instellingenbestand niet lezen (%1):
+        <translation>Coinwise kan zijn instellingenbestand niet lezen (%1):
 %2
 
 Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het programma stopt, maar worden mogelijk niet opgeslagen.</translation>

@@ -5,15 +5,15 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation type="unfinished">Ajuda do Coinwise</translation>
+        <translation>Ajuda do Coinwise</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
-        <translation type="unfinished">Não foi possível ler o ficheiro de ajuda:</translation>
+        <translation>Não foi possível ler o ficheiro de ajuda:</translation>
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation type="unfinished">Não é possível mostrar o índice da ajuda. Não há nenhuma ajuda associada a este programa.</translation>
+        <translation>Não é possível mostrar o índice da ajuda. Não há nenhuma ajuda associada a este programa.</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>The Coinwise authors</source>
-        <translation>Os autores do Coinwise</translation>
+        <translation>Autores do Coinwise</translation>
     </message>
 </context>
 <context>
@@ -39,157 +39,157 @@
     <name>coinwise::frmAbout</name>
     <message>
         <source>Made with care</source>
-        <translation type="unfinished">Feito com cuidado</translation>
+        <translation>Feito com cuidado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation type="unfinished">Dica: mantenha premida a tecla F9 na caixa do montante ou de um resultado para o ver em grande</translation>
+        <translation>Dica: mantenha F9 premida no montante ou num resultado para o ampliar</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished">Acerca do %1</translation>
+        <translation>Acerca do %1</translation>
     </message>
 </context>
 <context>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation type="unfinished"> – versão gratuita</translation>
+        <translation> – versão gratuita</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Ficheiro</translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Sair</translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished">Ferramen&amp;tas</translation>
+        <translation>Ferramen&amp;tas</translation>
     </message>
     <message>
         <source>&amp;Edit Mode</source>
-        <translation type="unfinished">Modo de &amp;edição</translation>
+        <translation>Modo de &amp;edição</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished">Ctrl+E</translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Normal Mode</source>
-        <translation type="unfinished">Modo &amp;normal</translation>
+        <translation>Modo &amp;normal</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation type="unfinished">Apenas &amp;inteiros</translation>
+        <translation>Apenas &amp;inteiros</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished">Ctrl+I</translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished">&amp;1 casa decimal</translation>
+        <translation>&amp;1 casa decimal</translation>
     </message>
     <message>
         <source>&amp;2 Decimals</source>
-        <translation type="unfinished">&amp;2 casas decimais</translation>
+        <translation>&amp;2 casas decimais</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation type="unfinished">Mudar para base &amp;dólar dos EUA</translation>
+        <translation>Mudar para base &amp;dólar dos EUA</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished">Ctrl+U</translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">Aj&amp;uda</translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation type="unfinished">&amp;Ajuda do Coinwise...</translation>
+        <translation>&amp;Ajuda do Coinwise...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation type="unfinished">A&amp;cerca do Coinwise...</translation>
+        <translation>A&amp;cerca do Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
-        <translation type="unfinished">A moeda da última conversão</translation>
+        <translation>A moeda da última conversão</translation>
     </message>
     <message>
         <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
-        <translation type="unfinished">Faça uma conversão e depois, com o cursor numa caixa de texto, mantenha premida {F9}</translation>
+        <translation>Faça uma conversão e depois, com o cursor numa caixa de texto, mantenha premida {F9}</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Montante</translation>
+        <translation>Montante</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation type="unfinished">Visualização em grande</translation>
+        <translation>Visualização em grande</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation type="unfinished">Lamentamos, não é possível sair no modo de edição</translation>
+        <translation>Lamentamos, não é possível sair no modo de edição</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation type="unfinished">Um dólar dos EUA = </translation>
+        <translation>Um dólar dos EUA = </translation>
     </message>
     <message>
         <source>One EURO = </source>
-        <translation type="unfinished">Um EURO = </translation>
+        <translation>Um EURO = </translation>
     </message>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished">Introduza um número</translation>
+        <translation>Introduza um número</translation>
     </message>
     <message>
         <source>New Currency</source>
-        <translation type="unfinished">Nova moeda</translation>
+        <translation>Nova moeda</translation>
     </message>
     <message>
         <source>Please enter new currency.</source>
-        <translation type="unfinished">Introduza a nova moeda.</translation>
+        <translation>Introduza a nova moeda.</translation>
     </message>
     <message>
         <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
-        <translation type="unfinished">Introduza o montante aqui &gt;&gt;&gt;&gt;</translation>
+        <translation>Introduza o montante aqui &gt;&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>%1 amount</source>
-        <translation type="unfinished">Montante em %1</translation>
+        <translation>Montante em %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation type="unfinished">%1 por euro</translation>
+        <translation>%1 por euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation type="unfinished">%1 por dólar dos EUA</translation>
+        <translation>%1 por dólar dos EUA</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
 %1
 
 The change applies until the program ends, but it may be lost after that.</source>
-        <translation type="unfinished">O Coinwise não conseguiu guardar esta alteração no seu ficheiro de definições
+        <translation>O Coinwise não conseguiu guardar esta alteração no seu ficheiro de definições
 %1
 
 A alteração aplica-se até o programa terminar, mas poderá perder-se depois disso.</translation>
@@ -199,7 +199,7 @@ A alteração aplica-se até o programa terminar, mas poderá perder-se depois d
 %2
 
 It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
-        <translation type="unfinished">O Coinwise não consegue ler o seu ficheiro de definições (%1):
+        <translation>O Coinwise não consegue ler o seu ficheiro de definições (%1):
 %2
 
 Começa com as definições iniciais; as alterações aplicam-se até o programa terminar, mas poderão não ser guardadas.</translation>

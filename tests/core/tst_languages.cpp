@@ -77,7 +77,7 @@ void TestLanguages::designNames_data()
     QTest::newRow("Italian") << 13 << u"it"_s << u"Lira italiana"_s;
     QTest::newRow("Greek") << 10 << u"el"_s << u"Δραχμή"_s;
     QTest::newRow("Finnish, first slot") << 0 << u"fi"_s << u"Itävallan šillinki"_s;
-    QTest::newRow("Dutch, last named slot") << 22 << u"nl"_s << u"Amerik. dollar"_s;
+    QTest::newRow("Dutch, last named slot") << 22 << u"nl"_s << u"Amerikaanse dollar"_s;
     QTest::newRow("unspoken language falls back to English") << 16 << u"ja"_s
                                                               << u"Port.Escudo"_s;
     QTest::newRow("Euro has no name") << kEuroSlot << u"pt"_s << QString();
