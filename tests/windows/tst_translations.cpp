@@ -31,7 +31,9 @@ constexpr int kGermanMarkSlot = 9;
 
 QString describe(const QWidget *control, const QString &text, int needed, int room)
 {
-    return u"%1 \"%2\" needs %3 px, has %4"_s.arg(control->objectName(), text).arg(needed).arg(room);
+    return u"%1 \"%2\" needs %3 px, has %4"_s.arg(control->objectName(), text)
+        .arg(needed)
+        .arg(room);
 }
 
 // Every text of the window that does not fit its control, in the font the
@@ -60,7 +62,8 @@ QStringList overflows(const QWidget &window)
             const int needed =
                 QFontMetrics(currency->captionFont()).horizontalAdvance(currency->text());
             if (needed > currency->captionRect().width())
-                problems << describe(button, button->text(), needed, currency->captionRect().width());
+                problems << describe(button, button->text(), needed,
+                                     currency->captionRect().width());
             continue;
         }
         const QString text = QString(button->text()).remove(u'&');

@@ -251,7 +251,8 @@ void TestHelpViewer::helpFileInTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("German beside English") << u"Coinwise.hlp"_s << u"de"_s << u"Coinwise_de.hlp"_s;
+    QTest::newRow("German beside English") << u"Coinwise.hlp"_s << u"de"_s
+                                           << u"Coinwise_de.hlp"_s;
     QTest::newRow("no Italian: English") << u"Coinwise.hlp"_s << u"it"_s << u"Coinwise.hlp"_s;
     QTest::newRow("English") << u"Coinwise.hlp"_s << u"en"_s << u"Coinwise.hlp"_s;
     QTest::newRow("name without suffix") << u"help"_s << u"de"_s << u"help_de"_s;
