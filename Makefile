@@ -4,6 +4,7 @@
 #              then start-up, memory and idle figures under Xvfb
 # make fuzz  - each libFuzzer target for FUZZ_SECONDS, from the seed corpus in fuzz/corpus/
 # make package - a Debian package of the plain build, in $(BUILD)/
+# make translations - lupdate: the .ts files in translations/ take the sources' new texts
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -58,6 +59,10 @@ $(FUZZ_BUILD)/build.ninja:
 fuzz: deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD)
 	./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+.PHONY: translations
+translations: $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target update_translations
 
 .PHONY: package
 package: build

@@ -3,6 +3,7 @@
 #include "windows/look.h"
 #include "windows/main/frmcurr.h"
 #include "windows/splash/frmsplash.h"
+#include "windows/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(coinwise::kAppId));
     coinwise::look::setApplicationIcon();
+    // The desktop's language, before any window takes its texts.
+    const coinwise::Translations translations(coinwise::desktopLanguage());
 
     coinwise::QSettingsStore store;
     std::unique_ptr<coinwise::frmCurr> mainWindow;

@@ -27,8 +27,6 @@ struct ConversionOutcome {
     ResultTexts results;
 };
 
-inline constexpr std::string_view kAmountPrompt = "Please enter amount here >>>>";
-
 ConversionOutcome convert(int sourceSlot, const ConversionInput &input,
                           const NumberLocale &locale);
 

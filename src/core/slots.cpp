@@ -84,11 +84,6 @@ bool isFixedRate(BaseMode table, int slot)
     return slot == baseSlot(table);
 }
 
-std::string sourceLabel(int slot, std::string_view caption)
-{
-    return slot == kEuroSlot ? std::string("Euro") : std::string(caption);
-}
-
 namespace {
 
 std::string lowered(std::string_view text)

@@ -52,10 +52,6 @@ RateTable designDollarRates(const NumberLocale &locale = {});
 // The read-only entry of each table: its own base currency.
 bool isFixedRate(BaseMode table, int slot);
 
-// What the prompt label shows after a conversion from the slot: the button's
-// caption, except for the Euro, which is always called "Euro".
-std::string sourceLabel(int slot, std::string_view caption);
-
 // Parses the stored base-mode text: "True"/"False" in any letter case, or a
 // number where non-zero means dollar base; anything else is Euro base.
 BaseMode baseModeFromText(std::string_view text);

@@ -2,16 +2,21 @@
 
 #include "buildinfo.h"
 
+#include <QCoreApplication>
+
 namespace coinwise {
 
 QString versionLine()
 {
-    return QStringLiteral("Freeware Version %1.%2").arg(kVersionMajor).arg(kVersionMinor);
+    return QCoreApplication::translate("coinwise::ProductInfo", "Freeware Version %1.%2")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor);
 }
 
 QString makerLine()
 {
-    return QStringLiteral("\u00a9 2026 The Coinwise authors");
+    return QStringLiteral("\u00a9 2026 ")
+           + QCoreApplication::translate("coinwise::ProductInfo", "The Coinwise authors");
 }
 
 } // namespace coinwise

@@ -70,8 +70,8 @@ void TestBoard::conversion_data()
     QTest::newRow("Euro base, from the Schilling")
         << BaseMode::Euro << 0 << u"100"_qs << true << u"Austrian Schilling"_qs
         << SlotTexts{{0, u"100.00"_qs}, {9, u"14.21"_qs}, {22, u"7.87"_qs}, {23, u"7.27"_qs}};
-    QTest::newRow("Euro base, from the Euro: its label is Euro")
-        << BaseMode::Euro << 23 << u"1"_qs << true << u"Euro"_qs
+    QTest::newRow("Euro base, from the Euro, whose name is empty")
+        << BaseMode::Euro << 23 << u"1"_qs << true << QString()
         << SlotTexts{{23, u"1.00"_qs}, {0, u"13.76"_qs}};
     QTest::newRow("dollar base, from the US dollar")
         << BaseMode::Dollar << 22 << u"100"_qs << true << u"US Dollar"_qs
@@ -100,7 +100,8 @@ void TestBoard::conversion()
     QCOMPARE(changes.results, accepted);
     QCOMPARE(board.prompt().kind, accepted ? PromptKind::Source : PromptKind::AskAmount);
     if (accepted) {
-        QCOMPARE(text(sourceLabel(board.prompt().slot, board.prompt().name)), prompt);
+        QCOMPARE(board.prompt().slot, source);
+        QCOMPARE(text(board.prompt().name), prompt);
         QCOMPARE(board.flipBackSlot(), std::optional(source));
     } else {
         QCOMPARE(board.flipBackSlot(), backBefore);

@@ -24,7 +24,8 @@ QT_RUNTIME = ["libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6"
 def expected_layout(app_id):
     """Every file of an install, relative to the prefix."""
     files = {"bin/coinwise", "lib/coinwise/coinwise", "lib/coinwise/sound.wav",
-             "lib/coinwise/Coinwise.hlp", "lib/coinwise/coinwise_ratesreader.so",
+             "lib/coinwise/Coinwise.hlp", "lib/coinwise/Coinwise_de.hlp",
+             "lib/coinwise/Coinwise_fr.hlp", "lib/coinwise/coinwise_ratesreader.so",
              f"share/applications/{app_id}.desktop",
              f"share/metainfo/{app_id}.metainfo.xml"}
     files.update(f"share/icons/hicolor/{n}x{n}/apps/{app_id}.png" for n in ICON_SIZES)

@@ -168,7 +168,7 @@ void frmAbout::blink()
 
 void frmAbout::load()
 {
-    setWindowTitle(QStringLiteral("About ") + settings::kApplication);
+    setWindowTitle(tr("About %1").arg(settings::kApplication));
     m_version->setText(versionLine());
     m_title->setText(settings::kApplication);
 

@@ -1,10 +1,12 @@
 #include "windows/about/helpviewer.h"
 
 #include "buildinfo.h"
+#include "windows/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -17,10 +19,9 @@ const QString kContentsTopic = QStringLiteral("contents");
 
 QString unreadablePage(const QString &helpFile, const QString &reason)
 {
-    return QStringLiteral("<h2>Coinwise Help</h2>"
-                          "<p>The help file could not be read:</p>"
-                          "<p><b>%1</b></p><p>%2</p>")
-        .arg(helpFile.toHtmlEscaped(), reason.toHtmlEscaped());
+    return QStringLiteral("<h2>%1</h2><p>%2</p><p><b>%3</b></p><p>%4</p>")
+        .arg(HelpViewer::tr("Coinwise Help"), HelpViewer::tr("The help file could not be read:"),
+             helpFile.toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
 } // namespace
@@ -61,9 +62,23 @@ QString resolveHelpFile(const QString &setting, const QString &programFolder)
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(setting));
 }
 
+QString localizedHelpFile(const QString &helpFile, const QString &language)
+{
+    if (helpFile.isEmpty())
+        return helpFile;
+    const QFileInfo file(helpFile);
+    QString name = file.completeBaseName() + QLatin1Char('_') + language;
+    if (!file.suffix().isEmpty())
+        name += QLatin1Char('.') + file.suffix();
+    const QString translated = file.dir().filePath(name);
+    return QFileInfo::exists(translated) ? translated : helpFile;
+}
+
 QString configuredHelpFile()
 {
-    return resolveHelpFile(QString::fromUtf8(kHelpFile), QCoreApplication::applicationDirPath());
+    return localizedHelpFile(resolveHelpFile(QString::fromUtf8(kHelpFile),
+                                             QCoreApplication::applicationDirPath()),
+                             currentLanguage());
 }
 
 void showHelpContents(QWidget *mainWindow, const QString &helpFile)

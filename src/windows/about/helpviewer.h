@@ -28,7 +28,12 @@ private:
 // program's folder; an empty one stays empty (no help).
 QString resolveHelpFile(const QString &setting, const QString &programFolder);
 
-// The help file fixed at build time, resolved; empty when the build has none.
+// The help file in the language where there is one: "Coinwise_de.hlp" beside
+// "Coinwise.hlp"; the given file otherwise.
+QString localizedHelpFile(const QString &helpFile, const QString &language);
+
+// The help file fixed at build time, resolved, in the current language where
+// there is one; empty when the build has none.
 QString configuredHelpFile();
 
 // The Help command: with no help file, says so in a message box titled with

@@ -23,6 +23,18 @@ CurrencyButton::CurrencyButton(const QPixmap &picture, QWidget *parent)
     setFont(look::sansSerif(kCaptionPoints));
 }
 
+QRect CurrencyButton::captionRect() const
+{
+    const int textHeight = QFontMetrics(captionFont()).height();
+    return {2, height() - textHeight - 1, width() - 4, textHeight};
+}
+
+QFont CurrencyButton::captionFont() const
+{
+    // A long name is drawn a little smaller rather than cut off.
+    return look::fitted(font(), text(), width() - 4, kSmallestCaptionPoints);
+}
+
 void CurrencyButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -39,13 +51,9 @@ void CurrencyButton::paintEvent(QPaintEvent *)
     const QPoint pictureAt((width() - m_picture.width()) / 2 + shift, shift);
     painter.drawPixmap(pictureAt, m_picture);
 
-    // A long name is drawn a little smaller rather than cut off.
-    const int textWidth = width() - 4;
-    const QFont captionFont = look::fitted(font(), text(), textWidth, kSmallestCaptionPoints);
-    painter.setFont(captionFont);
-    const int textHeight = QFontMetrics(captionFont).height();
-    const QRect textRect(2 + shift, height() - textHeight - 1 + shift, textWidth, textHeight);
-    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignBottom, text());
+    painter.setFont(captionFont());
+    painter.drawText(captionRect().translated(shift, shift), Qt::AlignHCenter | Qt::AlignBottom,
+                     text());
 }
 
 void CurrencyButton::mousePressEvent(QMouseEvent *event)

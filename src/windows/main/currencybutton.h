@@ -17,6 +17,11 @@ public:
 
     QPixmap picture() const { return m_picture; }
 
+    // Where the caption is drawn, and in which font: the button's own, or
+    // a smaller one for a long name.
+    QRect captionRect() const;
+    QFont captionFont() const;
+
 Q_SIGNALS:
     void rightPressed();
 

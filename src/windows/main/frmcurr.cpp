@@ -1,11 +1,13 @@
 #include "windows/main/frmcurr.h"
 
+#include "core/languages.h"
 #include "settings/numberlocale_qt.h"
 #include "settings/settingskeys.h"
 #include "widgets/flip/flipicon.h"
 #include "windows/about/frmabout.h"
 #include "windows/about/helpviewer.h"
 #include "windows/look.h"
+#include "windows/translations.h"
 #include "windows/main/clicksound.h"
 #include "windows/main/currencybutton.h"
 #include "windows/main/pastdaydialog.h"
@@ -477,7 +479,7 @@ QString frmCurr::rateHint(int slot) const
     const QString prefix = baseMode() == BaseMode::Dollar ? tr("One US Dollar = ")
                                                           : tr("One EURO = ");
     QString hint = prefix + fromCore(m_board.ratesInForce()[slot]) + QLatin1Char(' ')
-                   + fromCore(m_board.name(slot));
+                   + shownName(slot, m_board.name(slot));
     if (const QString origin = originText(m_board.origin()); !origin.isEmpty())
         hint += QLatin1Char('\n') + origin;
     return hint;
@@ -566,7 +568,7 @@ void frmCurr::renameCurrency(int slot)
     bool accepted = false;
     const QString name = QInputDialog::getText(this, tr("New Currency"),
                                                tr("Please enter new currency."), QLineEdit::Normal,
-                                               fromCore(m_board.name(slot)), &accepted);
+                                               shownName(slot, m_board.name(slot)), &accepted);
     // Cancel keeps the name; only an answer given with OK renames.
     if (!accepted)
         return;
@@ -639,11 +641,12 @@ void frmCurr::renderPrompt()
     case PromptKind::None:
         break;
     case PromptKind::AskAmount:
-        text = fromCore(kAmountPrompt);
+        text = tr("Please enter amount here >>>>");
         colour = look::kRed;
         break;
     case PromptKind::Source:
-        text = fromCore(sourceLabel(prompt.slot, prompt.name));
+        // The Euro's button has no caption, but the label names it.
+        text = prompt.slot == kEuroSlot ? tr("Euro") : shownName(prompt.slot, prompt.name);
         break;
     }
     m_prompt->setFont(look::fitted(look::sansSerif(kPromptPoints), text, m_prompt->width(),
@@ -719,14 +722,14 @@ void frmCurr::renderRates()
 
 void frmCurr::renderName(int slot)
 {
-    const QString name = fromCore(m_board.name(slot));
+    const QString name = shownName(slot, m_board.name(slot));
     m_buttons[slot]->setText(name);
 
     // Screen readers name the slot's controls after its currency; a button
     // without caption still needs a name, so it keeps its design one.
     QString currency = name;
     if (currency.isEmpty())
-        currency = slot == kEuroSlot ? tr("Euro") : fromCore(slotTable()[slot].caption);
+        currency = slot == kEuroSlot ? tr("Euro") : shownName(slot, slotTable()[slot].caption);
     m_buttons[slot]->setAccessibleName(currency);
     m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
@@ -779,7 +782,7 @@ void frmCurr::applyDay(const DayRates &day, const QString &fileName, bool chosen
         return;
     RenamedSlots renamed{};
     for (int s = 0; s < kSlotCount; ++s)
-        renamed[s] = m_board.name(s) != slotTable()[s].caption;
+        renamed[s] = !isDesignName(s, m_board.name(s));
     const RatesUpdate update =
         applyDayRates(day, m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar), renamed,
                       m_board.locale());
@@ -839,7 +842,7 @@ void frmCurr::copyResults()
         return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
     for (int s = 0; s < kSlotCount; ++s) {
-        QString name = fromCore(m_board.name(s));
+        QString name = shownName(s, m_board.name(s));
         if (name.isEmpty() && s == kEuroSlot)
             name = tr("Euro");
         rows.append(QStringList{cell(name), cell(fromCore(m_board.result(s))),

@@ -1,6 +1,7 @@
 #include "windows/main/ratesconfirmdialog.h"
 
 #include "settings/numberlocale_qt.h"
+#include "windows/translations.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -34,7 +35,7 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const RateChange &change = update.changes[row];
-        QString currency = fromCore(board.name(change.slot));
+        QString currency = shownName(change.slot, board.name(change.slot));
         if (currency.isEmpty())
             currency = tr("Euro");
         const QStringList cells{currency,

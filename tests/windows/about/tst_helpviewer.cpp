@@ -1,12 +1,16 @@
 #include "support/modalanswer.h"
 #include "windows/about/helpviewer.h"
+#include "windows/translations.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace coinwise;
 using namespace Qt::StringLiterals;
@@ -24,6 +28,22 @@ bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The anchors and the links of a help file, which each translation keeps.
+QStringList anchorsAndLinks(const QString &html)
+{
+    static const QRegularExpression anchor(u"<a (name|href)=\"([^\"]*)\""_s);
+    QStringList found;
+    for (const QRegularExpressionMatch &match : anchor.globalMatch(html))
+        found << match.captured(1) + u' ' + match.captured(2);
+    return found;
 }
 
 } // namespace
@@ -47,6 +67,10 @@ private Q_SLOTS:
     void helpFileCovers();
     void helpSettingIsTakenFromProgramFolder_data();
     void helpSettingIsTakenFromProgramFolder();
+    void helpFileInTheLanguage_data();
+    void helpFileInTheLanguage();
+    void translatedHelpFollowsEnglish_data();
+    void translatedHelpFollowsEnglish();
 
 private:
     HelpViewer *viewer() const
@@ -219,6 +243,66 @@ void TestHelpViewer::helpSettingIsTakenFromProgramFolder()
     QFETCH(QString, resolved);
 
     QCOMPARE(resolveHelpFile(setting, u"/opt/cw/lib"_s), resolved);
+}
+
+void TestHelpViewer::helpFileInTheLanguage_data()
+{
+    QTest::addColumn<QString>("helpFile");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("German beside English") << u"Coinwise.hlp"_s << u"de"_s
+                                           << u"Coinwise_de.hlp"_s;
+    QTest::newRow("no Italian: English") << u"Coinwise.hlp"_s << u"it"_s << u"Coinwise.hlp"_s;
+    QTest::newRow("English") << u"Coinwise.hlp"_s << u"en"_s << u"Coinwise.hlp"_s;
+    QTest::newRow("name without suffix") << u"help"_s << u"de"_s << u"help_de"_s;
+    QTest::newRow("name with two dots") << u"coin.wise.hlp"_s << u"de"_s << u"coin.wise_de.hlp"_s;
+    QTest::newRow("no help") << QString() << u"de"_s << QString();
+}
+
+void TestHelpViewer::helpFileInTheLanguage()
+{
+    QFETCH(QString, helpFile);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    for (const QString &name : {u"Coinwise.hlp"_s, u"Coinwise_de.hlp"_s, u"help"_s, u"help_de"_s,
+                                u"coin.wise.hlp"_s, u"coin.wise_de.hlp"_s}) {
+        QVERIFY(writeFile(dir.filePath(name), "<h1><a name=\"contents\"></a></h1>"));
+    }
+    const QString path = helpFile.isEmpty() ? QString() : dir.filePath(helpFile);
+    const QString found = localizedHelpFile(path, language);
+    QCOMPARE(found.isEmpty() ? QString() : QFileInfo(found).fileName(), expected);
+}
+
+void TestHelpViewer::translatedHelpFollowsEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("de") << u"de"_s;
+    QTest::newRow("fr") << u"fr"_s;
+}
+
+void TestHelpViewer::translatedHelpFollowsEnglish()
+{
+    QFETCH(QString, language);
+
+    const Translations translations(language);
+    const QString helpFile = localizedHelpFile(kHelpFile, language);
+    QVERIFY(helpFile != kHelpFile);
+    const QString html = readFile(helpFile);
+    QCOMPARE(anchorsAndLinks(html), anchorsAndLinks(readFile(kHelpFile)));
+
+    // The help quotes the program's own texts as this language shows them.
+    QTextDocument document;
+    document.setHtml(html);
+    const QString text = document.toPlainText().replace(QChar::Nbsp, u' ');
+    for (const char *quoted : {"Please enter a number", "New Currency", "Please enter amount here >>>>",
+                               "Sorry, Can't Exit while in Edit Mode"}) {
+        const QString translated = QCoreApplication::translate("coinwise::frmCurr", quoted);
+        QVERIFY2(text.contains(translated), qPrintable(translated));
+    }
 }
 
 QTEST_MAIN(TestHelpViewer)

@@ -1,0 +1,208 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el" sourcelanguage="en">
+<context>
+    <name>coinwise::HelpViewer</name>
+    <message>
+        <source>Coinwise Help</source>
+        <translation>Βοήθεια του Coinwise</translation>
+    </message>
+    <message>
+        <source>The help file could not be read:</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου βοήθειας:</translation>
+    </message>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Δεν είναι δυνατή η εμφάνιση των περιεχομένων της βοήθειας. Δεν υπάρχει βοήθεια για αυτό το πρόγραμμα.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ProductInfo</name>
+    <message>
+        <source>Freeware Version %1.%2</source>
+        <translation>Δωρεάν έκδοση %1.%2</translation>
+    </message>
+    <message>
+        <source>The Coinwise authors</source>
+        <translation>Δημιουργοί Coinwise</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639-1 code of this translation&apos;s language (de, fr, ...). It picks the currency names and the help file.</extracomment>
+        <translation>el</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmAbout</name>
+    <message>
+        <source>Made with care</source>
+        <translation>Με φροντίδα</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
+        <translation>Συμβουλή: κρατήστε πατημένο το F9 σε ποσό ή αποτέλεσμα για μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Σχετικά με το %1</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmCurr</name>
+    <message>
+        <source> Freeware Version</source>
+        <translation> – δωρεάν έκδοση</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Εργαλεία</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>Λειτουργία &amp;επεξεργασίας</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Mode</source>
+        <translation>&amp;Κανονική λειτουργία</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Μόνο &amp;ακέραιοι</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;1 Decimal</source>
+        <translation>&amp;1 δεκαδικό</translation>
+    </message>
+    <message>
+        <source>&amp;2 Decimals</source>
+        <translation>&amp;2 δεκαδικά</translation>
+    </message>
+    <message>
+        <source>Switch to &amp;US Dollar Base</source>
+        <translation>Μετάβαση σε βάση δολαρίου &amp;ΗΠΑ</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Βοήθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Coinwise Help...</source>
+        <translation>&amp;Βοήθεια του Coinwise...</translation>
+    </message>
+    <message>
+        <source>&amp;About Coinwise...</source>
+        <translation>&amp;Πληροφορίες για το Coinwise...</translation>
+    </message>
+    <message>
+        <source>The currency of the last conversion</source>
+        <translation>Το νόμισμα της τελευταίας μετατροπής</translation>
+    </message>
+    <message>
+        <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
+        <translation>Κάντε μια μετατροπή και μετά, με τον δρομέα σε ένα πλαίσιο κειμένου, κρατήστε πατημένο το {F9}</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+    <message>
+        <source>Large read-out</source>
+        <translation>Μεγάλη προβολή</translation>
+    </message>
+    <message>
+        <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
+        <translation>Λυπούμαστε, δεν είναι δυνατή η έξοδος σε λειτουργία επεξεργασίας</translation>
+    </message>
+    <message>
+        <source>One US Dollar = </source>
+        <translation>Ένα δολάριο ΗΠΑ = </translation>
+    </message>
+    <message>
+        <source>One EURO = </source>
+        <translation>Ένα ΕΥΡΩ = </translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Εισαγάγετε έναν αριθμό</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>Νέο νόμισμα</translation>
+    </message>
+    <message>
+        <source>Please enter new currency.</source>
+        <translation>Εισαγάγετε το νέο νόμισμα.</translation>
+    </message>
+    <message>
+        <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
+        <translation>Εισαγάγετε το ποσό εδώ &gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Ευρώ</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <translation>Ποσό σε %1</translation>
+    </message>
+    <message>
+        <source>%1 per Euro</source>
+        <translation>%1 ανά ευρώ</translation>
+    </message>
+    <message>
+        <source>%1 per US dollar</source>
+        <translation>%1 ανά δολάριο ΗΠΑ</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save this change to its settings file
+%1
+
+The change applies until the program ends, but it may be lost after that.</source>
+        <translation>Το Coinwise δεν μπόρεσε να αποθηκεύσει αυτή την αλλαγή στο αρχείο ρυθμίσεών του
+%1
+
+Η αλλαγή ισχύει μέχρι να τερματιστεί το πρόγραμμα, αλλά ενδέχεται να χαθεί μετά.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot read its settings file (%1):
+%2
+
+It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
+        <translation>Το Coinwise δεν μπορεί να διαβάσει το αρχείο ρυθμίσεών του (%1):
+%2
+
+Ξεκινά με τις αρχικές του ρυθμίσεις· οι αλλαγές ισχύουν μέχρι να τερματιστεί το πρόγραμμα, αλλά ενδέχεται να μην αποθηκευτούν.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,208 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="en">
+<context>
+    <name>coinwise::HelpViewer</name>
+    <message>
+        <source>Coinwise Help</source>
+        <translation>Coinwise-ohje</translation>
+    </message>
+    <message>
+        <source>The help file could not be read:</source>
+        <translation>Ohjetiedostoa ei voitu lukea:</translation>
+    </message>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Ohjeen sisällystä ei voi näyttää. Tähän ohjelmaan ei liity ohjetta.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ProductInfo</name>
+    <message>
+        <source>Freeware Version %1.%2</source>
+        <translation>Ilmaisversio %1.%2</translation>
+    </message>
+    <message>
+        <source>The Coinwise authors</source>
+        <translation>Coinwisen tekijät</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639-1 code of this translation&apos;s language (de, fr, ...). It picks the currency names and the help file.</extracomment>
+        <translation>fi</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmAbout</name>
+    <message>
+        <source>Made with care</source>
+        <translation>Huolella tehty</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
+        <translation>Vihje: pidä F9 painettuna summa- tai tuloskentässä, niin näet sen suurena</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Tietoja ohjelmasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmCurr</name>
+    <message>
+        <source> Freeware Version</source>
+        <translation> – ilmaisversio</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>T&amp;yökalut</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>&amp;Muokkaustila</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Mode</source>
+        <translation>&amp;Normaalitila</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Vain &amp;kokonaisluvut</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;1 Decimal</source>
+        <translation>&amp;1 desimaali</translation>
+    </message>
+    <message>
+        <source>&amp;2 Decimals</source>
+        <translation>&amp;2 desimaalia</translation>
+    </message>
+    <message>
+        <source>Switch to &amp;US Dollar Base</source>
+        <translation>Vaihda &amp;USA:n dollari perusvaluutaksi</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>&amp;Coinwise Help...</source>
+        <translation>&amp;Coinwise-ohje...</translation>
+    </message>
+    <message>
+        <source>&amp;About Coinwise...</source>
+        <translation>&amp;Tietoja Coinwisesta...</translation>
+    </message>
+    <message>
+        <source>The currency of the last conversion</source>
+        <translation>Viimeisen muunnoksen valuutta</translation>
+    </message>
+    <message>
+        <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
+        <translation>Tee muunnos ja pidä sitten {F9} painettuna, kun kohdistin on tekstikentässä</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Large read-out</source>
+        <translation>Suuri näyttö</translation>
+    </message>
+    <message>
+        <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
+        <translation>Ohjelmaa ei valitettavasti voi lopettaa muokkaustilassa</translation>
+    </message>
+    <message>
+        <source>One US Dollar = </source>
+        <translation>Yksi USA:n dollari = </translation>
+    </message>
+    <message>
+        <source>One EURO = </source>
+        <translation>Yksi EURO = </translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Anna luku</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>Uusi valuutta</translation>
+    </message>
+    <message>
+        <source>Please enter new currency.</source>
+        <translation>Anna uusi valuutta.</translation>
+    </message>
+    <message>
+        <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
+        <translation>Anna summa tähän &gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <translation>Summa (%1)</translation>
+    </message>
+    <message>
+        <source>%1 per Euro</source>
+        <translation>%1 / euro</translation>
+    </message>
+    <message>
+        <source>%1 per US dollar</source>
+        <translation>%1 / USA:n dollari</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save this change to its settings file
+%1
+
+The change applies until the program ends, but it may be lost after that.</source>
+        <translation>Coinwise ei voinut tallentaa tätä muutosta asetustiedostoonsa
+%1
+
+Muutos on voimassa ohjelman loppuun asti, mutta se voi kadota sen jälkeen.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot read its settings file (%1):
+%2
+
+It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
+        <translation>Coinwise ei voi lukea asetustiedostoaan (%1):
+%2
+
+Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppuun asti, mutta niitä ei ehkä tallenneta.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,208 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>coinwise::HelpViewer</name>
+    <message>
+        <source>Coinwise Help</source>
+        <translation>Guida di Coinwise</translation>
+    </message>
+    <message>
+        <source>The help file could not be read:</source>
+        <translation>Impossibile leggere il file della guida:</translation>
+    </message>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Impossibile visualizzare il sommario della guida. A questo programma non è associata alcuna guida.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ProductInfo</name>
+    <message>
+        <source>Freeware Version %1.%2</source>
+        <translation>Versione freeware %1.%2</translation>
+    </message>
+    <message>
+        <source>The Coinwise authors</source>
+        <translation>Gli autori di Coinwise</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639-1 code of this translation&apos;s language (de, fr, ...). It picks the currency names and the help file.</extracomment>
+        <translation>it</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmAbout</name>
+    <message>
+        <source>Made with care</source>
+        <translation>Fatto con cura</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
+        <translation>Suggerimento: tenere premuto F9 nell’importo o in un risultato per ingrandirlo</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmCurr</name>
+    <message>
+        <source> Freeware Version</source>
+        <translation> – versione freeware</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>Modalità &amp;modifica</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Mode</source>
+        <translation>Modalità &amp;normale</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Solo numeri &amp;interi</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;1 Decimal</source>
+        <translation>&amp;1 decimale</translation>
+    </message>
+    <message>
+        <source>&amp;2 Decimals</source>
+        <translation>&amp;2 decimali</translation>
+    </message>
+    <message>
+        <source>Switch to &amp;US Dollar Base</source>
+        <translation>Passa alla base &amp;dollaro USA</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Coinwise Help...</source>
+        <translation>&amp;Guida di Coinwise...</translation>
+    </message>
+    <message>
+        <source>&amp;About Coinwise...</source>
+        <translation>&amp;Informazioni su Coinwise...</translation>
+    </message>
+    <message>
+        <source>The currency of the last conversion</source>
+        <translation>La valuta dell’ultima conversione</translation>
+    </message>
+    <message>
+        <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
+        <translation>Effettuare una conversione, poi, con il cursore in una casella di testo, tenere premuto {F9}</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Large read-out</source>
+        <translation>Visualizzazione in grande</translation>
+    </message>
+    <message>
+        <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
+        <translation>Spiacenti, impossibile uscire in modalità modifica</translation>
+    </message>
+    <message>
+        <source>One US Dollar = </source>
+        <translation>Un dollaro USA = </translation>
+    </message>
+    <message>
+        <source>One EURO = </source>
+        <translation>Un EURO = </translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Immettere un numero</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>Nuova valuta</translation>
+    </message>
+    <message>
+        <source>Please enter new currency.</source>
+        <translation>Immettere la nuova valuta.</translation>
+    </message>
+    <message>
+        <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
+        <translation>Immettere l’importo qui &gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <translation>Importo in %1</translation>
+    </message>
+    <message>
+        <source>%1 per Euro</source>
+        <translation>%1 per euro</translation>
+    </message>
+    <message>
+        <source>%1 per US dollar</source>
+        <translation>%1 per dollaro USA</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save this change to its settings file
+%1
+
+The change applies until the program ends, but it may be lost after that.</source>
+        <translation>Coinwise non è riuscito a salvare questa modifica nel file delle impostazioni
+%1
+
+La modifica vale fino alla chiusura del programma, ma potrebbe andare persa dopo.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot read its settings file (%1):
+%2
+
+It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
+        <translation>Coinwise non riesce a leggere il file delle impostazioni (%1):
+%2
+
+Parte con le impostazioni iniziali; le modifiche valgono fino alla chiusura del programma, ma potrebbero non essere salvate.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,208 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>coinwise::HelpViewer</name>
+    <message>
+        <source>Coinwise Help</source>
+        <translation>Coinwise Help</translation>
+    </message>
+    <message>
+        <source>The help file could not be read:</source>
+        <translation>Het helpbestand kan niet worden gelezen:</translation>
+    </message>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Kan de inhoud van de Help niet weergeven. Er is geen Help aan dit programma gekoppeld.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ProductInfo</name>
+    <message>
+        <source>Freeware Version %1.%2</source>
+        <translation>Freewareversie %1.%2</translation>
+    </message>
+    <message>
+        <source>The Coinwise authors</source>
+        <translation>De Coinwise-auteurs</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639-1 code of this translation&apos;s language (de, fr, ...). It picks the currency names and the help file.</extracomment>
+        <translation>nl</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmAbout</name>
+    <message>
+        <source>Made with care</source>
+        <translation>Met zorg gemaakt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
+        <translation>Tip: houd F9 ingedrukt in het bedragvak of een resultaatvak om het groot te zien</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Over %1</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmCurr</name>
+    <message>
+        <source> Freeware Version</source>
+        <translation> freewareversie</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtra</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>&amp;Bewerkmodus</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Mode</source>
+        <translation>&amp;Normale modus</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Alleen &amp;gehele getallen</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;1 Decimal</source>
+        <translation>&amp;1 decimaal</translation>
+    </message>
+    <message>
+        <source>&amp;2 Decimals</source>
+        <translation>&amp;2 decimalen</translation>
+    </message>
+    <message>
+        <source>Switch to &amp;US Dollar Base</source>
+        <translation>Overschakelen naar &amp;US-dollarbasis</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Coinwise Help...</source>
+        <translation>&amp;Coinwise Help...</translation>
+    </message>
+    <message>
+        <source>&amp;About Coinwise...</source>
+        <translation>&amp;Over Coinwise...</translation>
+    </message>
+    <message>
+        <source>The currency of the last conversion</source>
+        <translation>De valuta van de laatste omrekening</translation>
+    </message>
+    <message>
+        <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
+        <translation>Reken eerst om en houd dan, met de cursor in een tekstvak, {F9} ingedrukt</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Large read-out</source>
+        <translation>Grote weergave</translation>
+    </message>
+    <message>
+        <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
+        <translation>Sorry, afsluiten kan niet in de bewerkmodus</translation>
+    </message>
+    <message>
+        <source>One US Dollar = </source>
+        <translation>Eén US-dollar = </translation>
+    </message>
+    <message>
+        <source>One EURO = </source>
+        <translation>Eén EURO = </translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Voer een getal in</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>Nieuwe valuta</translation>
+    </message>
+    <message>
+        <source>Please enter new currency.</source>
+        <translation>Voer de nieuwe valuta in.</translation>
+    </message>
+    <message>
+        <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
+        <translation>Voer hier het bedrag in &gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <translation>Bedrag in %1</translation>
+    </message>
+    <message>
+        <source>%1 per Euro</source>
+        <translation>%1 per euro</translation>
+    </message>
+    <message>
+        <source>%1 per US dollar</source>
+        <translation>%1 per US-dollar</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save this change to its settings file
+%1
+
+The change applies until the program ends, but it may be lost after that.</source>
+        <translation>Coinwise kon deze wijziging niet opslaan in zijn instellingenbestand
+%1
+
+De wijziging geldt tot het programma stopt, maar kan daarna verloren gaan.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot read its settings file (%1):
+%2
+
+It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
+        <translation>Coinwise kan zijn instellingenbestand niet lezen (%1):
+%2
+
+Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het programma stopt, maar worden mogelijk niet opgeslagen.</translation>
+    </message>
+</context>
+</TS>

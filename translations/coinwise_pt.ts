@@ -1,0 +1,208 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name>coinwise::HelpViewer</name>
+    <message>
+        <source>Coinwise Help</source>
+        <translation>Ajuda do Coinwise</translation>
+    </message>
+    <message>
+        <source>The help file could not be read:</source>
+        <translation>Não foi possível ler o ficheiro de ajuda:</translation>
+    </message>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Não é possível mostrar o índice da ajuda. Não há nenhuma ajuda associada a este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ProductInfo</name>
+    <message>
+        <source>Freeware Version %1.%2</source>
+        <translation>Versão gratuita %1.%2</translation>
+    </message>
+    <message>
+        <source>The Coinwise authors</source>
+        <translation>Autores do Coinwise</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::Translations</name>
+    <message>
+        <source>en</source>
+        <extracomment>The ISO 639-1 code of this translation&apos;s language (de, fr, ...). It picks the currency names and the help file.</extracomment>
+        <translation>pt</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmAbout</name>
+    <message>
+        <source>Made with care</source>
+        <translation>Feito com cuidado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
+        <translation>Dica: mantenha F9 premida no montante ou num resultado para o ampliar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca do %1</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::frmCurr</name>
+    <message>
+        <source> Freeware Version</source>
+        <translation> – versão gratuita</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ferramen&amp;tas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Mode</source>
+        <translation>Modo de &amp;edição</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Mode</source>
+        <translation>Modo &amp;normal</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Integers Only</source>
+        <translation>Apenas &amp;inteiros</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>&amp;1 Decimal</source>
+        <translation>&amp;1 casa decimal</translation>
+    </message>
+    <message>
+        <source>&amp;2 Decimals</source>
+        <translation>&amp;2 casas decimais</translation>
+    </message>
+    <message>
+        <source>Switch to &amp;US Dollar Base</source>
+        <translation>Mudar para base &amp;dólar dos EUA</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Coinwise Help...</source>
+        <translation>&amp;Ajuda do Coinwise...</translation>
+    </message>
+    <message>
+        <source>&amp;About Coinwise...</source>
+        <translation>A&amp;cerca do Coinwise...</translation>
+    </message>
+    <message>
+        <source>The currency of the last conversion</source>
+        <translation>A moeda da última conversão</translation>
+    </message>
+    <message>
+        <source>Make a conversion and then While the cursor is inside a text box Press and Hold {F9}</source>
+        <translation>Faça uma conversão e depois, com o cursor numa caixa de texto, mantenha premida {F9}</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Large read-out</source>
+        <translation>Visualização em grande</translation>
+    </message>
+    <message>
+        <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
+        <translation>Lamentamos, não é possível sair no modo de edição</translation>
+    </message>
+    <message>
+        <source>One US Dollar = </source>
+        <translation>Um dólar dos EUA = </translation>
+    </message>
+    <message>
+        <source>One EURO = </source>
+        <translation>Um EURO = </translation>
+    </message>
+    <message>
+        <source>Please enter a number</source>
+        <translation>Introduza um número</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>Nova moeda</translation>
+    </message>
+    <message>
+        <source>Please enter new currency.</source>
+        <translation>Introduza a nova moeda.</translation>
+    </message>
+    <message>
+        <source>Please enter amount here &gt;&gt;&gt;&gt;</source>
+        <translation>Introduza o montante aqui &gt;&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation>Euro</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <translation>Montante em %1</translation>
+    </message>
+    <message>
+        <source>%1 per Euro</source>
+        <translation>%1 por euro</translation>
+    </message>
+    <message>
+        <source>%1 per US dollar</source>
+        <translation>%1 por dólar dos EUA</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save this change to its settings file
+%1
+
+The change applies until the program ends, but it may be lost after that.</source>
+        <translation>O Coinwise não conseguiu guardar esta alteração no seu ficheiro de definições
+%1
+
+A alteração aplica-se até o programa terminar, mas poderá perder-se depois disso.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot read its settings file (%1):
+%2
+
+It starts with its first settings; changes apply until the program ends, but may not be saved.</source>
+        <translation>O Coinwise não consegue ler o seu ficheiro de definições (%1):
+%2
+
+Começa com as definições iniciais; as alterações aplicam-se até o programa terminar, mas poderão não ser guardadas.</translation>
+    </message>
+</context>
+</TS>
