@@ -17,6 +17,25 @@
     </message>
 </context>
 <context>
+    <name>coinwise::PastDayDialog</name>
+    <message>
+        <source>Rates of a Past Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rates are held for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reference rates of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>coinwise::ProductInfo</name>
     <message>
         <source>Freeware Version %1.%2</source>
@@ -25,6 +44,103 @@
     <message>
         <source>The Coinwise authors</source>
         <translation>Autores de Coinwise</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateSources</name>
+    <message>
+        <source>Coinwise could not fetch the rates from the European Central Bank.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching today&apos;s rates from the European Central Bank...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the history of rates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the rates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinwise could not read the rates from %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinwise could not keep the history of rates in %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RatesConfirmDialog</name>
+    <message>
+        <source>Apply Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+No rate changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+These rates change:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euro</source>
+        <translation type="unfinished">Euro</translation>
+    </message>
+    <message>
+        <source>per US dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per Euro</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -203,6 +319,87 @@ It starts with its first settings; changes apply until the program ends, but may
 %2
 
 Empieza con su configuración inicial; los cambios se aplican hasta que termine el programa, pero puede que no se guarden.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Rates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up&amp;date Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Rates at &amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates of a &amp;Past Day...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Und&amp;o Rate Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates of %1, a past day you chose (European Central Bank)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates of %1, over a week old (European Central Bank)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rates Coinwise came with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference rates of %1 from the European Central Bank, file %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back the rates you had before the last update?
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates in use: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@ QString unreadablePage(const QString &helpFile, const QString &reason)
 
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_ratesNote(new QLabel(this))
     , m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
@@ -37,6 +39,11 @@ HelpViewer::HelpViewer(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_ratesNote->setObjectName(QStringLiteral("lblRates"));
+    m_ratesNote->setTextFormat(Qt::PlainText);
+    m_ratesNote->setContentsMargins(6, 4, 6, 4);
+    m_ratesNote->hide();
+    layout->addWidget(m_ratesNote);
     layout->addWidget(m_browser);
 }
 
@@ -51,6 +58,12 @@ void HelpViewer::showContents(const QString &helpFile)
     // file it already shows and cannot tell HTML from the file's name.
     m_browser->setHtml(QString::fromUtf8(file.readAll()));
     m_browser->scrollToAnchor(kContentsTopic);
+}
+
+void HelpViewer::setRatesNote(const QString &note)
+{
+    m_ratesNote->setText(note);
+    m_ratesNote->setVisible(!note.isEmpty());
 }
 
 QString resolveHelpFile(const QString &setting, const QString &programFolder)
@@ -81,7 +94,7 @@ QString configuredHelpFile()
                              currentLanguage());
 }
 
-void showHelpContents(QWidget *mainWindow, const QString &helpFile)
+void showHelpContents(QWidget *mainWindow, const QString &helpFile, const QString &ratesNote)
 {
     if (helpFile.isEmpty()) {
         QMessageBox box(QMessageBox::Information, mainWindow->windowTitle(),
@@ -96,6 +109,7 @@ void showHelpContents(QWidget *mainWindow, const QString &helpFile)
     if (!viewer)
         viewer = new HelpViewer(mainWindow);
     // Shown first, so that the topic is scrolled to at the window's real size.
+    viewer->setRatesNote(ratesNote);
     viewer->show();
     viewer->showContents(helpFile);
     viewer->raise();

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTextBrowser;
 
 namespace coinwise {
@@ -17,10 +18,13 @@ public:
 
     // Loads the file afresh and shows its contents topic.
     void showContents(const QString &helpFile);
+    // A line above the help: which rates are in use. Empty hides it.
+    void setRatesNote(const QString &note);
 
     QTextBrowser *browser() const { return m_browser; }
 
 private:
+    QLabel *m_ratesNote = nullptr;
     QTextBrowser *m_browser = nullptr;
 };
 
@@ -39,6 +43,7 @@ QString configuredHelpFile();
 // The Help command: with no help file, says so in a message box titled with
 // the main window's caption; otherwise opens the main window's help viewer at
 // the contents topic, without waiting for it.
-void showHelpContents(QWidget *mainWindow, const QString &helpFile);
+void showHelpContents(QWidget *mainWindow, const QString &helpFile,
+                      const QString &ratesNote = {});
 
 } // namespace coinwise

@@ -756,6 +756,12 @@ QString frmCurr::originText(const RatesOrigin &origin) const
     return {};
 }
 
+QString frmCurr::originDescription(const RatesOrigin &origin) const
+{
+    const QString text = originText(origin);
+    return text.isEmpty() ? tr("the rates Coinwise came with") : text;
+}
+
 void frmCurr::renderOrigin()
 {
     QString caption = settings::kApplication + tr(" Freeware Version");
@@ -808,9 +814,7 @@ void frmCurr::undoRatesUpdate()
     const std::optional<RatesSnapshot> &before = m_board.beforeUpdate();
     if (!before || m_board.inEditMode())
         return;
-    QString back = originText(before->origin);
-    if (back.isEmpty())
-        back = tr("Coinwise's own first rates");
+    const QString back = originDescription(before->origin);
     QMessageBox question(QMessageBox::Question, settings::kApplication,
                          tr("Put back the rates you had before the last update?\n%1")
                              .arg(back),
@@ -831,9 +835,7 @@ void frmCurr::copyResults()
     if (!record)
         return;
     // Tab-separated rows paste into a spreadsheet as rows and columns.
-    QString origin = originText(record->origin);
-    if (origin.isEmpty())
-        origin = tr("Coinwise's own first rates");
+    const QString origin = originDescription(record->origin);
     const QString perBase =
         record->baseMode == BaseMode::Dollar ? tr("Units per US dollar") : tr("Units per Euro");
     QStringList rows{QStringList{tr("Currency"), tr("Amount"), perBase, tr("Rates")}.join(
@@ -880,7 +882,8 @@ void frmCurr::showAbout()
 
 void frmCurr::showHelp()
 {
-    showHelpContents(this, configuredHelpFile());
+    showHelpContents(this, configuredHelpFile(),
+                     tr("Rates in use: %1").arg(originDescription(m_board.origin())));
 }
 
 bool frmCurr::saveSilently()

@@ -103,6 +103,8 @@ private:
     // Where the rates come from and of which day, in words; empty for the
     // design rates.
     QString originText(const RatesOrigin &origin) const;
+    // The same, with words for the design rates too.
+    QString originDescription(const RatesOrigin &origin) const;
 
     QString rateHint(int slot) const;
     void showReadOut(const QLineEdit *source);
