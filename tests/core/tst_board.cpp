@@ -6,6 +6,7 @@ using namespace coinwise;
 
 using SlotTexts = QMap<int, QString>;
 Q_DECLARE_METATYPE(coinwise::BaseMode)
+Q_DECLARE_METATYPE(coinwise::RatesSource)
 
 namespace {
 
@@ -40,6 +41,10 @@ private Q_SLOTS:
     void tableOnScreenIsTheOneTested();
     void fixedEntriesTakeNothing();
     void renaming();
+    void ratesUpdateAndUndo();
+    void typedRatesAreTheUsersOwn_data();
+    void typedRatesAreTheUsersOwn();
+    void unmarkedRates();
 };
 
 void TestBoard::designState()
@@ -261,6 +266,66 @@ void TestBoard::renaming()
     QCOMPARE(text(board.prompt().name), u"China Renminbi");
     board.convert(4, "1");
     QCOMPARE(text(board.prompt().name), u"Yuan");
+}
+
+void TestBoard::ratesUpdateAndUndo()
+{
+    Board board = designBoard();
+    QVERIFY(!board.undoRatesUpdate().rates); // nothing to undo yet
+
+    RatesSnapshot bank{board.rates(BaseMode::Euro), board.rates(BaseMode::Dollar),
+                       {RatesSource::Bank, {2026, 12, 11}, "eurofxref-daily.xml", false}};
+    bank.euroRates[22] = "1.0705";
+    bank.euroRates[23] = "7"; // a fixed entry: never replaced
+    const Changes changes = board.applyRates(bank);
+    QVERIFY(changes.rates && changes.origin);
+    QCOMPARE(text(board.rates(BaseMode::Euro)[22]), u"1.0705");
+    QCOMPARE(text(board.rates(BaseMode::Euro)[23]), u"1");
+    QCOMPARE(board.origin(), bank.origin);
+    QVERIFY(board.beforeUpdate());
+    QCOMPARE(board.beforeUpdate()->origin.source, RatesSource::Design);
+
+    QVERIFY(board.undoRatesUpdate().origin);
+    QCOMPARE(text(board.rates(BaseMode::Euro)[22]), u"1.082500");
+    QCOMPARE(board.origin().source, RatesSource::Design);
+    QVERIFY(!board.beforeUpdate());
+}
+
+void TestBoard::typedRatesAreTheUsersOwn_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<RatesSource>("source");
+
+    QTest::newRow("nothing typed: the bank's still") << false << true << RatesSource::Bank;
+    QTest::newRow("typed and saved: the user's own") << true << true << RatesSource::Own;
+    QTest::newRow("typed, not a number: not yet") << true << false << RatesSource::Bank;
+}
+
+void TestBoard::typedRatesAreTheUsersOwn()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, passes);
+    QFETCH(RatesSource, source);
+
+    BoardSettings settings = designSettings(kEnglish);
+    settings.origin = {RatesSource::Bank, {2026, 12, 11}, "eurofxref-daily.xml", false};
+    Board board(kEnglish, settings);
+    board.enterEditMode();
+    if (typed)
+        board.setRate(BaseMode::Euro, 20, passes ? "0.85" : "x");
+    const LeaveEditOutcome outcome = board.leaveEditMode();
+    QCOMPARE(board.origin().source, source);
+    QCOMPARE(outcome.changes.origin, source == RatesSource::Own);
+}
+
+void TestBoard::unmarkedRates()
+{
+    RateTable euro = designEuroRates(kEnglish);
+    const RateTable dollar = designDollarRates(kEnglish);
+    QCOMPARE(sourceOfUnmarkedRates(euro, dollar, kEnglish), RatesSource::Design);
+    euro[4] = "8.9";
+    QCOMPARE(sourceOfUnmarkedRates(euro, dollar, kEnglish), RatesSource::Own);
 }
 
 QTEST_APPLESS_MAIN(TestBoard)
