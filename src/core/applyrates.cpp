@@ -39,12 +39,6 @@ void setRate(RatesUpdate &update, BaseMode table, int slot, const std::string &t
     rates[slot] = text;
 }
 
-std::string slotName(int slot)
-{
-    const SlotDefinition &definition = slotTable()[slot];
-    return std::string(definition.caption) + " (" + std::string(definition.isoCode) + ")";
-}
-
 } // namespace
 
 std::optional<std::string> tenDigitText(double value, const NumberLocale &locale)
@@ -94,12 +88,10 @@ RatesUpdate applyDayRates(const DayRates &day, const RateTable &euroRates,
                           const NumberLocale &locale)
 {
     RatesUpdate update{euroRates, dollarRates, {}, {}};
-    const std::string when = isoText(day.date);
     const std::string *usdText = day.rateOf(slotTable()[kDollarSlot].isoCode);
     const std::optional<double> usdRate = usdText ? rateValue(*usdText) : std::nullopt;
     if (!usdRate)
-        update.notes.push_back("The rates of " + when +
-                               " have no US dollar rate: the US dollar base table is left as it was.");
+        update.notes.push_back({RateNote::Kind::NoDollarRate});
 
     std::array<std::optional<double>, kSlotCount> euroValues{};
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -107,16 +99,13 @@ RatesUpdate applyDayRates(const DayRates &day, const RateTable &euroRates,
         if (definition.kind == CurrencyKind::Base)
             continue;
         if (renamed[static_cast<std::size_t>(slot)]) {
-            update.notes.push_back(slotName(slot) +
-                                   " keeps its rates: its button has a name of your own, so it may "
-                                   "stand for another currency.");
+            update.notes.push_back({RateNote::Kind::Renamed, slot});
             continue;
         }
         const std::optional<std::string> rate = euroRateOf(definition, day);
         euroValues[static_cast<std::size_t>(slot)] = rate ? rateValue(*rate) : std::nullopt;
         if (!euroValues[static_cast<std::size_t>(slot)]) {
-            update.notes.push_back(slotName(slot) + " keeps its rates: the bank published none for it on " +
-                                   when + ".");
+            update.notes.push_back({RateNote::Kind::NotPublished, slot});
             continue;
         }
         setRate(update, BaseMode::Euro, slot, localized(*rate, locale));

@@ -21,11 +21,23 @@ struct RateChange {
     std::string newText;
 };
 
+// What was left as it was, and why; the window words it in the user's language.
+struct RateNote {
+    enum class Kind {
+        NoDollarRate, // the day has no US dollar rate: the dollar table stays
+        Renamed,      // the slot's button has a name of the user's own
+        NotPublished, // the day has no rate for the slot's currency
+    };
+    Kind kind;
+    int slot = -1; // for Renamed and NotPublished
+    bool operator==(const RateNote &) const = default;
+};
+
 struct RatesUpdate {
     RateTable euroRates;
     RateTable dollarRates;
     std::vector<RateChange> changes; // Euro table first, then the dollar table, by slot
-    std::vector<std::string> notes;  // what was left as it was, and why
+    std::vector<RateNote> notes;
 };
 
 // Slots whose button the user gave a name of their own: they may no longer

@@ -62,11 +62,25 @@ RenamedSlots renamedSlot(int slot)
     return renamed;
 }
 
-QString joined(const std::vector<std::string> &notes)
+// The notes as short codes: "no dollar", "renamed ATS", "not published ISK".
+QString joined(const std::vector<RateNote> &notes)
 {
     QStringList all;
-    for (const std::string &note : notes)
-        all << QString::fromStdString(note);
+    for (const RateNote &note : notes) {
+        const QString code = note.slot >= 0 ? QString::fromUtf8(slotTable()[note.slot].isoCode.data(), 3)
+                                            : QString();
+        switch (note.kind) {
+        case RateNote::Kind::NoDollarRate:
+            all << u"no dollar"_s;
+            break;
+        case RateNote::Kind::Renamed:
+            all << u"renamed "_s + code;
+            break;
+        case RateNote::Kind::NotPublished:
+            all << u"not published "_s + code;
+            break;
+        }
+    }
     return all.join(u'\n');
 }
 
@@ -127,26 +141,26 @@ void TestApplyRates::tables_data()
     QTest::newRow("drachma floating in 2000")
         << december2000() << noneRenamed() << english
         << QList<Expected>{{euro, GRD, u"340.75"_s}, {dollar, GRD, u"366.2009672"_s}, {euro, ATS, u"13.7603"_s}}
-        << u"Iceland Krona (ISK) keeps its rates: the bank published none for it on 2000-12-29."_s;
+        << u"not published ISK"_s;
     QTest::newRow("drachma fixed by 2002")
         << january2002() << noneRenamed() << english
-        << QList<Expected>{{euro, GRD, u"340.750"_s}, {dollar, GRD, u"377.019252"_s}} << u"ISK"_s;
+        << QList<Expected>{{euro, GRD, u"340.750"_s}, {dollar, GRD, u"377.019252"_s}} << u"not published ISK"_s;
     QTest::newRow("a renamed slot keeps both rates")
         << december2026() << renamedSlot(JPY) << english
         << QList<Expected>{{euro, JPY, u"130.850000"_s}, {dollar, JPY, u"120.8775982"_s}, {euro, GBP, u"0.84650"_s}}
-        << u"Japanese Yen (JPY) keeps its rates: its button has a name of your own, so it may stand for another currency."_s;
+        << u"renamed JPY"_s;
     QTest::newRow("a renamed legacy slot keeps both rates")
         << december2026() << renamedSlot(ATS) << english
-        << QList<Expected>{{euro, ATS, u"13.760300"_s}, {dollar, ATS, u"12.71159353"_s}} << u"Austrian Schilling (ATS)"_s;
+        << QList<Expected>{{euro, ATS, u"13.760300"_s}, {dollar, ATS, u"12.71159353"_s}} << u"renamed ATS"_s;
     QTest::newRow("no dollar rate: Euro table only")
         << december2026({"USD"}) << noneRenamed() << english
         << QList<Expected>{{euro, JPY, u"160.12"_s}, {euro, ATS, u"13.7603"_s}, {euro, USD, u"1.082500"_s},
                            {dollar, JPY, u"120.8775982"_s}, {dollar, EUR, u"0.923787529"_s}, {dollar, USD, u"1"_s}}
-        << u"The rates of 2026-12-11 have no US dollar rate: the US dollar base table is left as it was."_s;
+        << u"no dollar"_s;
     QTest::newRow("a currency missing that day keeps both rates")
         << december2026({"CHF"}) << noneRenamed() << english
         << QList<Expected>{{euro, CHF, u"1.601000"_s}, {dollar, CHF, u"1.478983834"_s}, {euro, JPY, u"160.12"_s}}
-        << u"Swiss Franc (CHF) keeps its rates: the bank published none for it on 2026-12-11."_s;
+        << u"not published CHF"_s;
 }
 
 void TestApplyRates::tables()

@@ -12,6 +12,7 @@ import xsession as xs
 from xsession import Atspi
 
 ROLE = Atspi.Role
+# The main window's title; the rates in use may follow it.
 MAIN = "Coinwise Freeware Version"
 PROMPT_DESCRIPTION = "The currency of the last conversion"
 
@@ -57,7 +58,7 @@ class Coinwise:
         return xs.wait_for("Coinwise on the accessibility bus", alive_app)
 
     def main(self):
-        return xs.wait_for("main window", lambda: xs.window(self.app(), ROLE.FRAME, MAIN))
+        return xs.wait_for("main window", lambda: xs.window(self.app(), ROLE.FRAME, MAIN, prefix=True))
 
     def splash(self):
         """The splash window while it is on screen."""
@@ -108,7 +109,7 @@ class Coinwise:
             same(self.text(name), expected, name)
 
     def focus_main(self):
-        xs.focus(MAIN)
+        xs.focus(MAIN, prefix=True)
         xs.wait_for("main window active", lambda: xs.has_state(self.main(), "active"))
 
     def enter_amount(self, text):
@@ -151,10 +152,18 @@ class Coinwise:
         xs.keys("F1")
         viewer = xs.wait_for("help viewer",
                              lambda: xs.window(self.app(), ROLE.FILLER, "Coinwise Help"))
+        # The help page is the label with text below the line of the rates.
+        rates = self.rates_in_use(viewer)
         page = xs.wait_for("help text", lambda: next(
             (xs.text_of(n) for n in xs.walk(viewer)
-             if n.get_role() == ROLE.LABEL and xs.text_of(n)), None))
+             if n.get_role() == ROLE.LABEL and n.get_name() != rates and xs.text_of(n)), None))
         return viewer, page
+
+    def rates_in_use(self, viewer):
+        """The line above the help that names the rates in use."""
+        return xs.wait_for("rates line", lambda: next(
+            (n.get_name() for n in xs.find_all(viewer, ROLE.LABEL)
+             if n.get_name().startswith("Rates in use:")), None))
 
     def close_help(self):
         xs.request_close("Coinwise Help")

@@ -155,7 +155,7 @@ def edits_a_rate_with_the_close_guard(c):
     c.gone(role, "Coinwise")
     check(c.item_has("Normal Mode", "enabled"), "still in edit mode after a bad rate")
 
-    xs.request_close(MAIN)
+    xs.request_close(MAIN, prefix=True)
     _, role, texts = c.message()
     same(texts, ["Sorry, Can't Exit while in Edit Mode"], "message of the close guard")
     xs.keys("Return")
@@ -196,6 +196,7 @@ def f9_shows_the_large_read_out_while_held(c):
 def f1_opens_the_help_viewer(c):
     viewer, page = c.open_help()
     check(page.startswith("Coinwise Help\nCoinwise converts"), f"help page: {page[:120]!r}")
+    same(c.rates_in_use(viewer), "Rates in use: Your own rates", "rates named above the help")
     c.shot("help", viewer)
     c.close_help()
 
@@ -241,6 +242,34 @@ def everything_comes_back_and_clicks_stay_silent(c):
     xs.click(c.button("Austrian Schilling"))
     c.wait_text("US Dollar amount", "8")
     same(c.text("Krugerrand amount"), "298", "result with the restored rates")
+
+
+RATE_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows", "main",
+                         "fixtures", "daily-all.xml")
+
+
+def imports_a_rate_file_through_the_file_dialog(c):
+    c.focus_main()
+    xs.keys("ctrl+o")
+    dialog, role, _ = c.message("Import Rates")
+    xs.type_text(os.path.abspath(RATE_FILE))
+    xs.keys("Return")
+    c.gone(role, "Import Rates")
+    confirm, role, texts = c.message("Apply Rates")
+    check(any("11 December 2026" in t or "2026" in t for t in texts), f"the day shown, got {texts}")
+    c.shot("confirm-rates", confirm)
+    xs.keys("Return")
+    c.gone(role, "Apply Rates")
+    xs.wait_for("the rates' day in the title",
+                lambda: " \u2013 Rates of " in c.main().get_name())
+
+    # Dollar base, integers: the dollar table derived from the file's day.
+    c.enter_amount("100")
+    xs.click(c.button("US Dollar"))
+    c.wait_text("Euro amount", "93")
+    same(c.text("Japanese Yen amount"), "14,957", "result with the bank's rates")
+    same(c.text("Krugerrand amount"), "3,727", "a renamed button keeps its rates")
+    c.shot("main-bank-rates", c.main())
     c.use_menu("File", "Exit")
     same(c.wait_exit(), 0, "exit code")
 
@@ -259,7 +288,8 @@ FIRST_RUN = [
     about_window_opens_from_the_help_menu,
     exit_writes_nothing,
 ]
-SECOND_RUN = [everything_comes_back_and_clicks_stay_silent]
+SECOND_RUN = [everything_comes_back_and_clicks_stay_silent,
+              imports_a_rate_file_through_the_file_dialog]
 
 
 def main():

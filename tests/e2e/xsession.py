@@ -279,10 +279,13 @@ def windows(app):
     return [app.get_child_at_index(i) for i in range(app.get_child_count())]
 
 
-def window(app, role, name):
-    """A top-level window of the application that is on screen."""
+def window(app, role, name, prefix=False):
+    """A top-level window of the application that is on screen, named name
+    or, with prefix, a name that begins with it."""
     for node in windows(app):
-        if node.get_role() == role and node.get_name() == name and has_state(node, "showing"):
+        title = node.get_name()
+        named = title.startswith(name) if prefix else title == name
+        if node.get_role() == role and named and has_state(node, "showing"):
             return node
     return None
 
@@ -319,26 +322,27 @@ def type_text(text):
     xdotool("type", "--delay", 30, text)
 
 
-def x_window(title):
-    """The X window id of the visible top-level window with this title."""
+def x_window(title, prefix=False):
+    """The X window id of the visible top-level window with this title, or
+    with prefix, a title that begins with it."""
     def search():
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                "^" + re.escape(title) + "$"],
+                                "^" + re.escape(title) + ("" if prefix else "$")],
                                capture_output=True, text=True, timeout=TIMEOUT)
         ids = found.stdout.split()
         return int(ids[-1]) if ids else None
     return wait_for(f"X window '{title}'", search)
 
 
-def focus(title):
+def focus(title, prefix=False):
     # There is no window manager to give a window the focus when it is
     # clicked or when a dialog above it closes: do what one would do.
-    xdotool("windowfocus", "--sync", x_window(title))
+    xdotool("windowfocus", "--sync", x_window(title, prefix))
 
 
-def request_close(title):
+def request_close(title, prefix=False):
     """What a window manager sends when the user clicks the close box."""
-    wid = x_window(title)
+    wid = x_window(title, prefix)
     dpy = xdisplay.Display()
     try:
         win = dpy.create_resource_object("window", wid)

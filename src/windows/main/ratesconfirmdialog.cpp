@@ -11,6 +11,33 @@
 
 namespace coinwise {
 
+namespace {
+
+QString currencyName(int slot, const Board &board)
+{
+    const QString name = shownName(slot, board.name(slot));
+    return name.isEmpty() && slot == kEuroSlot ? RatesConfirmDialog::tr("Euro") : name;
+}
+
+} // namespace
+
+QString RatesConfirmDialog::noteText(const RateNote &note, const Board &board)
+{
+    const QString currency = note.slot >= 0 ? currencyName(note.slot, board) : QString();
+    switch (note.kind) {
+    case RateNote::Kind::NoDollarRate:
+        return tr("The bank published no US dollar rate that day: the US dollar table stays "
+                  "as it is.");
+    case RateNote::Kind::Renamed:
+        return tr("%1 keeps its rates: you gave its button a name of your own, so it may stand "
+                  "for another currency.")
+            .arg(currency);
+    case RateNote::Kind::NotPublished:
+        break;
+    }
+    return tr("%1 keeps its rates: the bank published none for it that day.").arg(currency);
+}
+
 RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesUpdate &update,
                                        const Board &board, QWidget *parent)
     : QDialog(parent)
@@ -35,10 +62,7 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const RateChange &change = update.changes[row];
-        QString currency = shownName(change.slot, board.name(change.slot));
-        if (currency.isEmpty())
-            currency = tr("Euro");
-        const QStringList cells{currency,
+        const QStringList cells{currencyName(change.slot, board),
                                 change.table == BaseMode::Dollar ? tr("per US dollar")
                                                                  : tr("per Euro"),
                                 fromCore(change.oldText), fromCore(change.newText)};
@@ -46,12 +70,14 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     m_table->resizeColumnsToContents();
-    m_table->setMinimumWidth(480);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Room for a dozen rows: the list is what the user is asked about.
+    m_table->setMinimumSize(520, 320);
     layout->addWidget(m_table);
 
     QStringList notes;
-    for (const std::string &note : update.notes)
-        notes.append(fromCore(note));
+    for (const RateNote &note : update.notes)
+        notes.append(noteText(note, board));
     if (!notes.isEmpty()) {
         auto *notesLabel = new QLabel(notes.join(QLatin1Char('\n')), this);
         notesLabel->setObjectName(QStringLiteral("notes"));

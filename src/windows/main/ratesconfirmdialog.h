@@ -21,6 +21,9 @@ public:
 
     QTableWidget *changesTable() const { return m_table; }
 
+    // Why a rate was left as it was, in the user's language.
+    static QString noteText(const RateNote &note, const Board &board);
+
 private:
     QTableWidget *m_table = nullptr;
 };
