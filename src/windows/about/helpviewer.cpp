@@ -34,7 +34,6 @@ HelpViewer::HelpViewer(QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Coinwise Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/euro.png")));
     resize(560, 520);
 
     auto *layout = new QVBoxLayout(this);

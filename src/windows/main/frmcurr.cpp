@@ -803,6 +803,11 @@ void frmCurr::applyDay(const DayRates &day, const QString &fileName, bool chosen
         return;
 
     render(m_board.applyRates({update.euroRates, update.dollarRates, origin}));
+    saveRates();
+}
+
+void frmCurr::saveRates()
+{
     m_preferences.setRates(m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar));
     m_preferences.setRatesOrigin(m_board.origin());
     m_preferences.setBeforeUpdate(m_board.beforeUpdate());
@@ -823,10 +828,7 @@ void frmCurr::undoRatesUpdate()
     if (question.exec() != QMessageBox::Ok)
         return;
     render(m_board.undoRatesUpdate());
-    m_preferences.setRates(m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar));
-    m_preferences.setRatesOrigin(m_board.origin());
-    m_preferences.setBeforeUpdate(std::nullopt);
-    saveSettings();
+    saveRates();
 }
 
 void frmCurr::copyResults()

@@ -117,6 +117,8 @@ private:
     // Saves what the command changed; a failure is told once, after the
     // command, and not again until a save works.
     void saveSettings();
+    // Both tables, where they come from and what an undo would bring back.
+    void saveRates();
     bool saveSilently();
     void reportSaveFailure(const QString &reason);
 
