@@ -98,5 +98,18 @@ def main():
     print(f"  Loading the history store of those days:            {load_cpu:7.1f} ms ({load_wall:.1f})"
           "  target well under 200 ms")
 
+    # The window meanwhile: the longest it stops answering during an import.
+    gaps, totals = [], []
+    for _ in range(max(3, rounds // 2)):
+        output = subprocess.run([os.path.join(build, "bench", "import_latency"),
+                                 os.path.abspath(os.path.join(build, "src")), path],
+                                check=True, capture_output=True, text=True).stdout
+        figures = dict(line.split() for line in output.splitlines())
+        gaps.append(float(figures["longest_gap_ms"]))
+        totals.append(float(figures["import_ms"]))
+    print(f"  Window's longest pause while importing it (of {len(gaps)} runs): "
+          f"median {statistics.median(gaps):.1f} ms, worst {max(gaps):.1f} ms"
+          f"  (import until the chooser: {statistics.median(totals):.0f} ms)  target under 50 ms")
+
 if __name__ == "__main__":
     main()

@@ -62,7 +62,8 @@ RateSources::RateSources(QWidget *window, const RatesPlaces &places, const QLoca
 RateSources::~RateSources()
 {
     // A read still running works on its own copy of the history; wait for it.
-    m_watcher.waitForFinished();
+    if (m_watcher.isRunning())
+        m_watcher.waitForFinished();
 }
 
 void RateSources::updateToday()
@@ -175,7 +176,8 @@ void RateSources::read(Job job, const QString &fileName, Then then)
 
 void RateSources::finishRead()
 {
-    Outcome outcome = m_watcher.result();
+    // Taken, not copied: a long history is megabytes of text.
+    Outcome outcome = m_watcher.future().takeResult();
     closeProgress();
     if (!outcome.error.isEmpty()) {
         fail(tr("Coinwise could not read the rates from %1.\n%2").arg(m_fileName, outcome.error));
