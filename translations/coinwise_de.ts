@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The saved rate history %1 cannot be read: %2</source>
+        <translation>Der gespeicherte Kursverlauf %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 is damaged and is not used (%2).</source>
+        <translation>Der gespeicherte Kursverlauf %1 ist beschädigt und wird nicht verwendet (%2).</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Der Kursverlauf kann nicht gespeichert werden: Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved to %1: %2</source>
+        <translation>Der Kursverlauf kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatesAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>„%1“ ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>The address %1 is not secure. Only https addresses are allowed.</source>
+        <translation>Die Adresse %1 ist nicht sicher. Nur https-Adressen sind erlaubt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <translation>„%1“ ist kein Dateiname.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file holds no rates</source>
+        <translation>die Datei enthält keine Kurse</translation>
+    </message>
+    <message>
+        <source>the day %1 appears twice</source>
+        <translation>der Tag %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>the file is not a rate file of the European Central Bank</source>
+        <translation>die Datei ist keine Kursdatei der Europäischen Zentralbank</translation>
+    </message>
+    <message>
+        <source>the heading &quot;%1&quot; is no currency code</source>
+        <translation>die Überschrift „%1“ ist kein Währungscode</translation>
+    </message>
+    <message>
+        <source>the currency %1 has two columns</source>
+        <translation>die Währung %1 hat zwei Spalten</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>%1 fields where the heading has %2</source>
+        <translation>%1 Felder, wo die Überschrift %2 hat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>the file declares a document type, which rate files never do</source>
+        <translation>die Datei deklariert einen Dokumenttyp, was Kursdateien nie tun</translation>
+    </message>
+    <message>
+        <source>line %1: a day inside a day</source>
+        <translation>Zeile %1: ein Tag innerhalb eines Tages</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no date</source>
+        <translation>Zeile %1: „%2“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>line %1: a rate outside any day</source>
+        <translation>Zeile %1: ein Kurs außerhalb jedes Tages</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>die Datei ist kein wohlgeformtes XML (Zeile %1, Spalte %2: %3)</translation>
+    </message>
+    <message>
+        <source>the zip file cannot be opened (%1)</source>
+        <translation>die ZIP-Datei kann nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>the zip file is damaged</source>
+        <translation>die ZIP-Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
+        <translation>die ZIP-Datei enthält „%1“, einen Pfad außerhalb ihres Ordners</translation>
+    </message>
+    <message>
+        <source>the zip file holds more than one CSV file (%1, %2)</source>
+        <translation>die ZIP-Datei enthält mehr als eine CSV-Datei (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file cannot be unpacked</source>
+        <translation>%1 in der ZIP-Datei kann nicht entpackt werden</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
+        <translation>%1 in der ZIP-Datei ergibt entpackt mehr als %2 MB, weit mehr als jede Kursdatei</translation>
+    </message>
+    <message>
+        <source>the zip file holds no CSV file</source>
+        <translation>die ZIP-Datei enthält keine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, far larger than any rate file</source>
+        <translation>die Datei ist größer als %1 MB, weit größer als jede Kursdatei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReaderLoader</name>
+    <message>
+        <source>The reader of rate files could not be loaded from %1: %2</source>
+        <translation>Das Lesemodul für Kursdateien konnte nicht aus %1 geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
+        <translation>%1 ist nicht das Lesemodul für Kursdateien, das diese Version von Coinwise braucht.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a folder is in the settings file&apos;s place</source>
+        <translation>an der Stelle der Einstellungsdatei steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>die Einstellungsdatei kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -20,19 +175,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse eines vergangenen Tages</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 sind keine Kurse vorhanden.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Referenzkurse vom %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 wurden keine Kurse veröffentlicht; es gelten die Kurse vom %2, dem letzten Tag davor.</translation>
     </message>
 </context>
 <context>
@@ -47,100 +202,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateDownload</name>
+    <message>
+        <source>The server answered with HTTP status %1 %2.</source>
+        <translation>Der Server antwortete mit dem HTTP-Status %1 %2.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to an address that is refused. %1</source>
+        <translation>Der Server leitete den Download an eine abgelehnte Adresse um. %1</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too many times.</source>
+        <translation>Der Server leitete den Download zu oft um.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1, the most a rate file may have.</source>
+        <translation>Die Datei ist größer als %1, das Höchstmaß für eine Kursdatei.</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection before the download was complete.</source>
+        <translation>Der Server %1 hat die Verbindung geschlossen, bevor der Download vollständig war.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be found. Check the Internet connection.</source>
+        <translation>Der Server %1 wurde nicht gefunden. Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>Der Server %1 antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2</source>
+        <translation>Der Download von %1 ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateSources</name>
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise konnte die Kurse nicht von der Europäischen Zentralbank abrufen.
+%1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heutigen Kurse werden von der Europäischen Zentralbank abgerufen...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse importieren</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursdateien der Europäischen Zentralbank (*.xml *.zip *.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise hat noch keinen Kursverlauf.
+
+Die Kurse der Europäischen Zentralbank für jeden Arbeitstag seit 1999 herunterladen (etwa 1 MB)? Sie werden auf diesem Computer gespeichert, sodass vergangene Tage danach auch offline funktionieren.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kursverlauf wird heruntergeladen...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurse werden gelesen...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise konnte die Kurse aus %1 nicht lesen.
+%2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise konnte den Kursverlauf nicht in %1 speichern.
+%2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am %1 wurden keine Kurse veröffentlicht; dies sind die Kurse vom %2, dem letzten Tag davor.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse übernehmen</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Kein Kurs ändert sich.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Kurse ändern sich:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurstabelle</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter Kurs</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kurs</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>je US-Dollar</translation>
     </message>
     <message>
         <source>per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>je Euro</translation>
     </message>
 </context>
 <context>
@@ -322,84 +523,85 @@ Es beginnt mit seinen ursprünglichen Einstellungen; Änderungen gelten, bis das
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse &amp;importieren...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse &amp;kopieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurse aktualisieren</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse beim &amp;Start aktualisieren</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse eines &amp;vergangenen Tages...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursaktualisierung &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre eigenen Kurse</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse vom %1, einem von Ihnen gewählten vergangenen Tag (Europäische Zentralbank)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse vom %1, über eine Woche alt (Europäische Zentralbank)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse vom %1 (Europäische Zentralbank)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation type="unfinished"></translation>
+        <translation>die mit Coinwise gelieferten Kurse</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzkurse der Europäischen Zentralbank vom %1, Datei %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurse wiederherstellen, die vor der letzten Aktualisierung galten?
+%1</translation>
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten je US-Dollar</translation>
     </message>
     <message>
         <source>Units per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten je Euro</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurse</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Kurse: %1</translation>
     </message>
 </context>
 </TS>

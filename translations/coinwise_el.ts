@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The saved rate history %1 cannot be read: %2</source>
+        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών %1 δεν μπορεί να διαβαστεί: %2</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 is damaged and is not used (%2).</source>
+        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών %1 είναι κατεστραμμένο και δεν χρησιμοποιείται (%2).</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Το ιστορικό ισοτιμιών δεν μπορεί να αποθηκευτεί: ο φάκελος %1 δεν μπορεί να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved to %1: %2</source>
+        <translation>Το ιστορικό ισοτιμιών δεν μπορεί να αποθηκευτεί στο %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatesAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>Το «%1» δεν είναι διεύθυνση ιστού.</translation>
+    </message>
+    <message>
+        <source>The address %1 is not secure. Only https addresses are allowed.</source>
+        <translation>Η διεύθυνση %1 δεν είναι ασφαλής. Επιτρέπονται μόνο διευθύνσεις https.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <translation>Το «%1» δεν είναι όνομα αρχείου.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file holds no rates</source>
+        <translation>το αρχείο δεν περιέχει ισοτιμίες</translation>
+    </message>
+    <message>
+        <source>the day %1 appears twice</source>
+        <translation>η ημέρα %1 εμφανίζεται δύο φορές</translation>
+    </message>
+    <message>
+        <source>the file is not a rate file of the European Central Bank</source>
+        <translation>το αρχείο δεν είναι αρχείο ισοτιμιών της Ευρωπαϊκής Κεντρικής Τράπεζας</translation>
+    </message>
+    <message>
+        <source>the heading &quot;%1&quot; is no currency code</source>
+        <translation>η επικεφαλίδα «%1» δεν είναι κωδικός νομίσματος</translation>
+    </message>
+    <message>
+        <source>the currency %1 has two columns</source>
+        <translation>το νόμισμα %1 έχει δύο στήλες</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>γραμμή %1: </translation>
+    </message>
+    <message>
+        <source>%1 fields where the heading has %2</source>
+        <translation>%1 πεδία ενώ η επικεφαλίδα έχει %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>το «%1» δεν είναι ημερομηνία</translation>
+    </message>
+    <message>
+        <source>the file declares a document type, which rate files never do</source>
+        <translation>το αρχείο δηλώνει τύπο εγγράφου, κάτι που τα αρχεία ισοτιμιών δεν κάνουν ποτέ</translation>
+    </message>
+    <message>
+        <source>line %1: a day inside a day</source>
+        <translation>γραμμή %1: μια ημέρα μέσα σε μια ημέρα</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no date</source>
+        <translation>γραμμή %1: το «%2» δεν είναι ημερομηνία</translation>
+    </message>
+    <message>
+        <source>line %1: a rate outside any day</source>
+        <translation>γραμμή %1: μια ισοτιμία έξω από κάθε ημέρα</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>το αρχείο δεν είναι σωστά μορφωμένο XML (γραμμή %1, στήλη %2: %3)</translation>
+    </message>
+    <message>
+        <source>the zip file cannot be opened (%1)</source>
+        <translation>το αρχείο zip δεν μπορεί να ανοιχτεί (%1)</translation>
+    </message>
+    <message>
+        <source>the zip file is damaged</source>
+        <translation>το αρχείο zip είναι κατεστραμμένο</translation>
+    </message>
+    <message>
+        <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
+        <translation>το αρχείο zip περιέχει το «%1», μια διαδρομή έξω από τον φάκελό του</translation>
+    </message>
+    <message>
+        <source>the zip file holds more than one CSV file (%1, %2)</source>
+        <translation>το αρχείο zip περιέχει περισσότερα από ένα αρχεία CSV (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file cannot be unpacked</source>
+        <translation>το %1 στο αρχείο zip δεν μπορεί να αποσυμπιεστεί</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
+        <translation>το %1 στο αρχείο zip αποσυμπιέζεται σε περισσότερα από %2 MB, πολύ περισσότερα από κάθε αρχείο ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>the zip file holds no CSV file</source>
+        <translation>το αρχείο zip δεν περιέχει αρχείο CSV</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>το αρχείο είναι κενό</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, far larger than any rate file</source>
+        <translation>το αρχείο είναι μεγαλύτερο από %1 MB, πολύ μεγαλύτερο από κάθε αρχείο ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReaderLoader</name>
+    <message>
+        <source>The reader of rate files could not be loaded from %1: %2</source>
+        <translation>Το πρόγραμμα ανάγνωσης αρχείων ισοτιμιών δεν μπόρεσε να φορτωθεί από το %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
+        <translation>Το %1 δεν είναι το πρόγραμμα ανάγνωσης αρχείων ισοτιμιών που χρειάζεται αυτή η έκδοση του Coinwise.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a folder is in the settings file&apos;s place</source>
+        <translation>στη θέση του αρχείου ρυθμίσεων υπάρχει φάκελος</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>το αρχείο ρυθμίσεων δεν μπορεί να διαβαστεί</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -20,19 +175,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες περασμένης ημέρας</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν αποθηκευμένες ισοτιμίες για %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι ισοτιμίες αναφοράς για %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για %1 δεν δημοσιεύτηκαν ισοτιμίες· ισχύουν εκείνες για %2, την τελευταία ημέρα πριν από αυτήν.</translation>
     </message>
 </context>
 <context>
@@ -47,100 +202,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateDownload</name>
+    <message>
+        <source>The server answered with HTTP status %1 %2.</source>
+        <translation>Ο διακομιστής απάντησε με κατάσταση HTTP %1 %2.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to an address that is refused. %1</source>
+        <translation>Ο διακομιστής ανακατεύθυνε τη λήψη σε διεύθυνση που απορρίπτεται. %1</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too many times.</source>
+        <translation>Ο διακομιστής ανακατεύθυνε τη λήψη πάρα πολλές φορές.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1, the most a rate file may have.</source>
+        <translation>Το αρχείο είναι μεγαλύτερο από %1, το μέγιστο για ένα αρχείο ισοτιμιών.</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection before the download was complete.</source>
+        <translation>Ο διακομιστής %1 έκλεισε τη σύνδεση πριν ολοκληρωθεί η λήψη.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be found. Check the Internet connection.</source>
+        <translation>Ο διακομιστής %1 δεν βρέθηκε. Ελέγξτε τη σύνδεση στο Διαδίκτυο.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Ο διακομιστής %1 απέρριψε τη σύνδεση.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>Ο διακομιστής %1 σταμάτησε να απαντά.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2</source>
+        <translation>Η λήψη από το %1 απέτυχε: %2</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateSources</name>
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Coinwise δεν μπόρεσε να λάβει τις ισοτιμίες από την Ευρωπαϊκή Κεντρική Τράπεζα.
+%1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη των σημερινών ισοτιμιών από την Ευρωπαϊκή Κεντρική Τράπεζα...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγωγή ισοτιμιών</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ισοτιμιών της Ευρωπαϊκής Κεντρικής Τράπεζας (*.xml *.zip *.csv);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Coinwise δεν έχει ακόμη ιστορικό ισοτιμιών.
+
+Να γίνει λήψη των ισοτιμιών της Ευρωπαϊκής Κεντρικής Τράπεζας για κάθε εργάσιμη ημέρα από το 1999 (περίπου 1 MB); Φυλάσσονται σε αυτόν τον υπολογιστή, ώστε στη συνέχεια οι περασμένες ημέρες να λειτουργούν και χωρίς σύνδεση.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη του ιστορικού ισοτιμιών...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση των ισοτιμιών...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Coinwise δεν μπόρεσε να διαβάσει τις ισοτιμίες από το %1.
+%2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Το Coinwise δεν μπόρεσε να φυλάξει το ιστορικό ισοτιμιών στο %1.
+%2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για %1 δεν δημοσιεύτηκαν ισοτιμίες· αυτές είναι οι ισοτιμίες για %2, την τελευταία ημέρα πριν από αυτήν.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή ισοτιμιών</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Καμία ισοτιμία δεν αλλάζει.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Αλλάζουν αυτές οι ισοτιμίες:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Νόμισμα</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας ισοτιμιών</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Παλιά ισοτιμία</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέα ισοτιμία</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Ευρώ</translation>
+        <translation>Ευρώ</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>ανά δολάριο ΗΠΑ</translation>
     </message>
     <message>
         <source>per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>ανά ευρώ</translation>
     </message>
 </context>
 <context>
@@ -322,84 +523,85 @@ It starts with its first settings; changes apply until the program ends, but may
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ε&amp;ισαγωγή ισοτιμιών...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Α&amp;ντιγραφή αποτελεσμάτων</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενη&amp;μέρωση ισοτιμιών</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση ισοτιμιών κατά την έ&amp;ναρξη</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες &amp;περασμένης ημέρας...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναί&amp;ρεση ενημέρωσης ισοτιμιών</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι δικές σας ισοτιμίες</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες %1, περασμένη ημέρα που επιλέξατε (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες %1, παλαιότερες της μίας εβδομάδας (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες %1 (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation type="unfinished"></translation>
+        <translation>οι ισοτιμίες με τις οποίες ήρθε το Coinwise</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες αναφοράς για %1 από την Ευρωπαϊκή Κεντρική Τράπεζα, αρχείο %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά των ισοτιμιών που είχατε πριν από την τελευταία ενημέρωση;
+%1</translation>
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονάδες ανά δολάριο ΗΠΑ</translation>
     </message>
     <message>
         <source>Units per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Μονάδες ανά ευρώ</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Νόμισμα</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες σε χρήση: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The saved rate history %1 cannot be read: %2</source>
+        <translation>No se puede leer el historial de tipos guardado %1: %2</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 is damaged and is not used (%2).</source>
+        <translation>El historial de tipos guardado %1 está dañado y no se usa (%2).</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
+        <translation>No se puede guardar el historial de tipos: no se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved to %1: %2</source>
+        <translation>No se puede guardar el historial de tipos en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatesAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» no es una dirección web.</translation>
+    </message>
+    <message>
+        <source>The address %1 is not secure. Only https addresses are allowed.</source>
+        <translation>La dirección %1 no es segura. Solo se permiten direcciones https.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <translation>«%1» no es un nombre de archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file holds no rates</source>
+        <translation>el archivo no contiene tipos</translation>
+    </message>
+    <message>
+        <source>the day %1 appears twice</source>
+        <translation>el día %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the file is not a rate file of the European Central Bank</source>
+        <translation>el archivo no es un archivo de tipos del Banco Central Europeo</translation>
+    </message>
+    <message>
+        <source>the heading &quot;%1&quot; is no currency code</source>
+        <translation>el encabezado «%1» no es un código de moneda</translation>
+    </message>
+    <message>
+        <source>the currency %1 has two columns</source>
+        <translation>la moneda %1 tiene dos columnas</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>línea %1: </translation>
+    </message>
+    <message>
+        <source>%1 fields where the heading has %2</source>
+        <translation>%1 campos donde el encabezado tiene %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>«%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>the file declares a document type, which rate files never do</source>
+        <translation>el archivo declara un tipo de documento, algo que los archivos de tipos nunca hacen</translation>
+    </message>
+    <message>
+        <source>line %1: a day inside a day</source>
+        <translation>línea %1: un día dentro de otro día</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no date</source>
+        <translation>línea %1: «%2» no es una fecha</translation>
+    </message>
+    <message>
+        <source>line %1: a rate outside any day</source>
+        <translation>línea %1: un tipo fuera de cualquier día</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>el archivo no es XML bien formado (línea %1, columna %2: %3)</translation>
+    </message>
+    <message>
+        <source>the zip file cannot be opened (%1)</source>
+        <translation>no se puede abrir el archivo zip (%1)</translation>
+    </message>
+    <message>
+        <source>the zip file is damaged</source>
+        <translation>el archivo zip está dañado</translation>
+    </message>
+    <message>
+        <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
+        <translation>el archivo zip contiene «%1», una ruta fuera de su carpeta</translation>
+    </message>
+    <message>
+        <source>the zip file holds more than one CSV file (%1, %2)</source>
+        <translation>el archivo zip contiene más de un archivo CSV (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file cannot be unpacked</source>
+        <translation>no se puede descomprimir %1 del archivo zip</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
+        <translation>%1 del archivo zip se descomprime en más de %2 MB, mucho más que cualquier archivo de tipos</translation>
+    </message>
+    <message>
+        <source>the zip file holds no CSV file</source>
+        <translation>el archivo zip no contiene ningún archivo CSV</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, far larger than any rate file</source>
+        <translation>el archivo ocupa más de %1 MB, mucho más que cualquier archivo de tipos</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReaderLoader</name>
+    <message>
+        <source>The reader of rate files could not be loaded from %1: %2</source>
+        <translation>No se pudo cargar el lector de archivos de tipos desde %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
+        <translation>%1 no es el lector de archivos de tipos que necesita esta versión de Coinwise.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a folder is in the settings file&apos;s place</source>
+        <translation>hay una carpeta en el lugar del archivo de configuración</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>no se puede leer el archivo de configuración</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -20,19 +175,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de un día pasado</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tipos guardados para el %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tipos de referencia del %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 no se publicaron tipos; se aplican los del %2, el último día anterior.</translation>
     </message>
 </context>
 <context>
@@ -47,100 +202,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateDownload</name>
+    <message>
+        <source>The server answered with HTTP status %1 %2.</source>
+        <translation>El servidor respondió con el estado HTTP %1 %2.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to an address that is refused. %1</source>
+        <translation>El servidor redirigió la descarga a una dirección rechazada. %1</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too many times.</source>
+        <translation>El servidor redirigió la descarga demasiadas veces.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1, the most a rate file may have.</source>
+        <translation>El archivo ocupa más de %1, el máximo para un archivo de tipos.</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection before the download was complete.</source>
+        <translation>El servidor %1 cerró la conexión antes de completar la descarga.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be found. Check the Internet connection.</source>
+        <translation>No se encontró el servidor %1. Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>El servidor %1 rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>El servidor %1 dejó de responder.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2</source>
+        <translation>La descarga desde %1 falló: %2</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateSources</name>
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise no pudo obtener los tipos del Banco Central Europeo.
+%1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo los tipos de hoy del Banco Central Europeo...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tipos</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de tipos del Banco Central Europeo (*.xml *.zip *.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise aún no tiene un historial de tipos.
+
+¿Descargar los tipos del Banco Central Europeo de cada día hábil desde 1999 (aprox. 1 MB)? Se guardan en este ordenador, de modo que después los días pasados funcionan sin conexión.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando el historial de tipos...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo los tipos...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise no pudo leer los tipos de %1.
+%2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise no pudo guardar el historial de tipos en %1.
+%2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 no se publicaron tipos; estos son los tipos del %2, el último día anterior.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar tipos</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ningún tipo cambia.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Cambian estos tipos:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de tipos</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo anterior</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo nuevo</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>por dólar EE. UU.</translation>
     </message>
     <message>
         <source>per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>por euro</translation>
     </message>
 </context>
 <context>
@@ -322,84 +523,85 @@ Empieza con su configuración inicial; los cambios se aplican hasta que termine 
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar tipos...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar resultados</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar tipos</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar tipos al &amp;iniciar</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de un día &amp;pasado...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;hacer actualización de tipos</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus propios tipos</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos del %1, un día pasado que eligió (Banco Central Europeo)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos del %1, de hace más de una semana (Banco Central Europeo)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos del %1 (Banco Central Europeo)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation type="unfinished"></translation>
+        <translation>los tipos que trae Coinwise</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de referencia del %1 del Banco Central Europeo, archivo %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar los tipos que tenía antes de la última actualización?
+%1</translation>
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades por dólar EE. UU.</translation>
     </message>
     <message>
         <source>Units per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades por euro</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos en uso: %1</translation>
     </message>
 </context>
 </TS>

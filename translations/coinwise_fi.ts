@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi" sourcelanguage="en">
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The saved rate history %1 cannot be read: %2</source>
+        <translation>Tallennettua kurssihistoriaa %1 ei voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 is damaged and is not used (%2).</source>
+        <translation>Tallennettu kurssihistoria %1 on vioittunut, eikä sitä käytetä (%2).</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Kurssihistoriaa ei voi tallentaa: kansiota %1 ei voi luoda.</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved to %1: %2</source>
+        <translation>Kurssihistoriaa ei voi tallentaa kohteeseen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatesAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>”%1” ei ole verkko-osoite.</translation>
+    </message>
+    <message>
+        <source>The address %1 is not secure. Only https addresses are allowed.</source>
+        <translation>Osoite %1 ei ole turvallinen. Vain https-osoitteet ovat sallittuja.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <translation>”%1” ei ole tiedostonimi.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file holds no rates</source>
+        <translation>tiedostossa ei ole kursseja</translation>
+    </message>
+    <message>
+        <source>the day %1 appears twice</source>
+        <translation>päivä %1 esiintyy kahdesti</translation>
+    </message>
+    <message>
+        <source>the file is not a rate file of the European Central Bank</source>
+        <translation>tiedosto ei ole Euroopan keskuspankin kurssitiedosto</translation>
+    </message>
+    <message>
+        <source>the heading &quot;%1&quot; is no currency code</source>
+        <translation>otsikko ”%1” ei ole valuuttakoodi</translation>
+    </message>
+    <message>
+        <source>the currency %1 has two columns</source>
+        <translation>valuutalla %1 on kaksi saraketta</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>rivi %1: </translation>
+    </message>
+    <message>
+        <source>%1 fields where the heading has %2</source>
+        <translation>%1 kenttää, vaikka otsikossa on %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>”%1” ei ole päivämäärä</translation>
+    </message>
+    <message>
+        <source>the file declares a document type, which rate files never do</source>
+        <translation>tiedosto määrittelee dokumenttityypin, mitä kurssitiedostot eivät koskaan tee</translation>
+    </message>
+    <message>
+        <source>line %1: a day inside a day</source>
+        <translation>rivi %1: päivä toisen päivän sisällä</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no date</source>
+        <translation>rivi %1: ”%2” ei ole päivämäärä</translation>
+    </message>
+    <message>
+        <source>line %1: a rate outside any day</source>
+        <translation>rivi %1: kurssi minkään päivän ulkopuolella</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>tiedosto ei ole hyvin muodostettua XML:ää (rivi %1, sarake %2: %3)</translation>
+    </message>
+    <message>
+        <source>the zip file cannot be opened (%1)</source>
+        <translation>zip-tiedostoa ei voi avata (%1)</translation>
+    </message>
+    <message>
+        <source>the zip file is damaged</source>
+        <translation>zip-tiedosto on vioittunut</translation>
+    </message>
+    <message>
+        <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
+        <translation>zip-tiedostossa on ”%1”, polku sen kansion ulkopuolelle</translation>
+    </message>
+    <message>
+        <source>the zip file holds more than one CSV file (%1, %2)</source>
+        <translation>zip-tiedostossa on useampi kuin yksi CSV-tiedosto (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file cannot be unpacked</source>
+        <translation>zip-tiedostosta ei voi purkaa tiedostoa %1</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
+        <translation>zip-tiedoston %1 purkautuu yli %2 Mt:n kokoiseksi, paljon suuremmaksi kuin mikään kurssitiedosto</translation>
+    </message>
+    <message>
+        <source>the zip file holds no CSV file</source>
+        <translation>zip-tiedostossa ei ole CSV-tiedostoa</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>tiedosto on tyhjä</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, far larger than any rate file</source>
+        <translation>tiedosto on yli %1 Mt, paljon suurempi kuin mikään kurssitiedosto</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>tiedostoa ei voi lukea (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReaderLoader</name>
+    <message>
+        <source>The reader of rate files could not be loaded from %1: %2</source>
+        <translation>Kurssitiedostojen lukijaa ei voitu ladata kansiosta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
+        <translation>%1 ei ole se kurssitiedostojen lukija, jota tämä Coinwisen versio tarvitsee.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a folder is in the settings file&apos;s place</source>
+        <translation>asetustiedoston paikalla on kansio</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>asetustiedostoa ei voi lukea</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -20,19 +175,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Menneen päivän kurssit</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivältä %1 ei ole kursseja.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %1 viitekurssit.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivänä %1 ei julkaistu kursseja; voimassa ovat sitä edeltäneen viimeisen päivän, %2, kurssit.</translation>
     </message>
 </context>
 <context>
@@ -47,100 +202,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateDownload</name>
+    <message>
+        <source>The server answered with HTTP status %1 %2.</source>
+        <translation>Palvelin vastasi HTTP-tilalla %1 %2.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to an address that is refused. %1</source>
+        <translation>Palvelin ohjasi latauksen osoitteeseen, jota ei hyväksytä. %1</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too many times.</source>
+        <translation>Palvelin ohjasi latauksen uudelleen liian monta kertaa.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1, the most a rate file may have.</source>
+        <translation>Tiedosto on suurempi kuin %1, joka on kurssitiedoston enimmäiskoko.</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection before the download was complete.</source>
+        <translation>Palvelin %1 sulki yhteyden ennen kuin lataus oli valmis.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be found. Check the Internet connection.</source>
+        <translation>Palvelinta %1 ei löytynyt. Tarkista Internet-yhteys.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Palvelin %1 kieltäytyi yhteydestä.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>Palvelin %1 lakkasi vastaamasta.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2</source>
+        <translation>Lataus palvelimelta %1 epäonnistui: %2</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateSources</name>
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise ei voinut hakea kursseja Euroopan keskuspankista.
+%1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haetaan tämän päivän kursseja Euroopan keskuspankista...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuo kurssit</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Euroopan keskuspankin kurssitiedostot (*.xml *.zip *.csv);;Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwisella ei ole vielä kurssihistoriaa.
+
+Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt)? Ne säilytetään tällä tietokoneella, joten menneet päivät toimivat sen jälkeen myös ilman verkkoyhteyttä.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan kurssihistoriaa...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luetaan kursseja...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise ei voinut lukea kursseja tiedostosta %1.
+%2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise ei voinut säilyttää kurssihistoriaa kohteessa %1.
+%2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivänä %1 ei julkaistu kursseja; nämä ovat sitä edeltäneen viimeisen päivän, %2, kurssit.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peru</translation>
     </message>
 </context>
 <context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota kurssit käyttöön</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Kurssit eivät muutu.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuutta</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurssitaulukko</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanha kurssi</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi kurssi</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>USA:n dollaria kohden</translation>
     </message>
     <message>
         <source>per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>euroa kohden</translation>
     </message>
 </context>
 <context>
@@ -322,84 +523,85 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tuo kurssit...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopioi tulokset</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivi&amp;tä kurssit</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitä kurssit &amp;ohjelman käynnistyessä</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Menneen &amp;päivän kurssit...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;ru kurssipäivitys</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Omat kurssisi</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %1 kurssit, valitsemasi mennyt päivä (Euroopan keskuspankki)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %1 kurssit, yli viikon vanhat (Euroopan keskuspankki)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %1 kurssit (Euroopan keskuspankki)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwisen mukana tulleet kurssit</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Euroopan keskuspankin viitekurssit päivältä %1, tiedosto %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palautetaanko kurssit, jotka olivat käytössä ennen viimeisintä päivitystä?
+%1</translation>
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikköä USA:n dollaria kohden</translation>
     </message>
     <message>
         <source>Units per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Yksikköä euroa kohden</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuutta</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurssit</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä olevat kurssit: %1</translation>
     </message>
 </context>
 </TS>

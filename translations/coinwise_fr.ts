@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The saved rate history %1 cannot be read: %2</source>
+        <translation>L’historique des cours enregistré %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 is damaged and is not used (%2).</source>
+        <translation>L’historique des cours enregistré %1 est endommagé et n’est pas utilisé (%2).</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
+        <translation>L’historique des cours ne peut pas être enregistré&#xa0;: le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved to %1: %2</source>
+        <translation>L’historique des cours ne peut pas être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatesAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une adresse web.</translation>
+    </message>
+    <message>
+        <source>The address %1 is not secure. Only https addresses are allowed.</source>
+        <translation>L’adresse %1 n’est pas sûre. Seules les adresses https sont autorisées.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nom de fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file holds no rates</source>
+        <translation>le fichier ne contient aucun cours</translation>
+    </message>
+    <message>
+        <source>the day %1 appears twice</source>
+        <translation>le jour %1 apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>the file is not a rate file of the European Central Bank</source>
+        <translation>le fichier n’est pas un fichier de cours de la Banque centrale européenne</translation>
+    </message>
+    <message>
+        <source>the heading &quot;%1&quot; is no currency code</source>
+        <translation>l’en-tête «&#xa0;%1&#xa0;» n’est pas un code de devise</translation>
+    </message>
+    <message>
+        <source>the currency %1 has two columns</source>
+        <translation>la devise %1 a deux colonnes</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>ligne %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>%1 fields where the heading has %2</source>
+        <translation>%1 champs alors que l’en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date</translation>
+    </message>
+    <message>
+        <source>the file declares a document type, which rate files never do</source>
+        <translation>le fichier déclare un type de document, ce que les fichiers de cours ne font jamais</translation>
+    </message>
+    <message>
+        <source>line %1: a day inside a day</source>
+        <translation>ligne %1&#xa0;: un jour à l’intérieur d’un jour</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no date</source>
+        <translation>ligne %1&#xa0;: «&#xa0;%2&#xa0;» n’est pas une date</translation>
+    </message>
+    <message>
+        <source>line %1: a rate outside any day</source>
+        <translation>ligne %1&#xa0;: un cours en dehors de tout jour</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>le fichier n’est pas du XML bien formé (ligne %1, colonne %2&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>the zip file cannot be opened (%1)</source>
+        <translation>le fichier zip ne peut pas être ouvert (%1)</translation>
+    </message>
+    <message>
+        <source>the zip file is damaged</source>
+        <translation>le fichier zip est endommagé</translation>
+    </message>
+    <message>
+        <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
+        <translation>le fichier zip contient «&#xa0;%1&#xa0;», un chemin hors de son dossier</translation>
+    </message>
+    <message>
+        <source>the zip file holds more than one CSV file (%1, %2)</source>
+        <translation>le fichier zip contient plus d’un fichier CSV (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file cannot be unpacked</source>
+        <translation>%1 dans le fichier zip ne peut pas être décompressé</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
+        <translation>%1 dans le fichier zip se décompresse en plus de %2&#xa0;Mo, bien plus que tout fichier de cours</translation>
+    </message>
+    <message>
+        <source>the zip file holds no CSV file</source>
+        <translation>le fichier zip ne contient aucun fichier CSV</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, far larger than any rate file</source>
+        <translation>le fichier dépasse %1&#xa0;Mo, bien plus que tout fichier de cours</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReaderLoader</name>
+    <message>
+        <source>The reader of rate files could not be loaded from %1: %2</source>
+        <translation>Le lecteur de fichiers de cours n’a pas pu être chargé depuis %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
+        <translation>%1 n’est pas le lecteur de fichiers de cours dont cette version de Coinwise a besoin.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a folder is in the settings file&apos;s place</source>
+        <translation>un dossier se trouve à la place du fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>le fichier de paramètres ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -20,19 +175,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours d’un jour passé</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cours n’est disponible pour le %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cours de référence du %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cours n’a été publié le %1&#xa0;; les cours du %2, le dernier jour avant celui-ci, s’appliquent.</translation>
     </message>
 </context>
 <context>
@@ -47,100 +202,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateDownload</name>
+    <message>
+        <source>The server answered with HTTP status %1 %2.</source>
+        <translation>Le serveur a répondu avec le statut HTTP %1 %2.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to an address that is refused. %1</source>
+        <translation>Le serveur a redirigé le téléchargement vers une adresse refusée. %1</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too many times.</source>
+        <translation>Le serveur a redirigé le téléchargement trop de fois.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1, the most a rate file may have.</source>
+        <translation>Le fichier dépasse %1, le maximum pour un fichier de cours.</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection before the download was complete.</source>
+        <translation>Le serveur %1 a fermé la connexion avant la fin du téléchargement.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be found. Check the Internet connection.</source>
+        <translation>Le serveur %1 est introuvable. Vérifiez la connexion Internet.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Le serveur %1 a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>Le serveur %1 ne répond plus.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2</source>
+        <translation>Le téléchargement depuis %1 a échoué&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateSources</name>
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise n’a pas pu obtenir les cours de la Banque centrale européenne.
+%1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtention des cours du jour auprès de la Banque centrale européenne...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des cours</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de cours de la Banque centrale européenne (*.xml *.zip *.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise ne dispose encore d’aucun historique des cours.
+
+Télécharger les cours de la Banque centrale européenne de chaque jour ouvré depuis 1999 (environ 1&#xa0;Mo)&#xa0;? Ils sont conservés sur cet ordinateur, pour que les jours passés fonctionnent ensuite hors ligne.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de l’historique des cours...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des cours...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise n’a pas pu lire les cours de %1.
+%2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise n’a pas pu conserver l’historique des cours dans %1.
+%2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cours n’a été publié le %1&#xa0;; voici les cours du %2, le dernier jour avant celui-ci.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les cours</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Aucun cours ne change.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des cours</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien cours</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau cours</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>par dollar US</translation>
     </message>
     <message>
         <source>per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>par euro</translation>
     </message>
 </context>
 <context>
@@ -322,84 +523,85 @@ Il démarre avec ses paramètres initiaux&#xa0;; les modifications s’appliquen
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des cours...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier les résultats</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à &amp;jour les cours</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les cours au dém&amp;arrage</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cours d’un jour passé...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;uler la mise à jour des cours</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos propres cours</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours du %1, un jour passé de votre choix (Banque centrale européenne)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours du %1, vieux de plus d’une semaine (Banque centrale européenne)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours du %1 (Banque centrale européenne)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation type="unfinished"></translation>
+        <translation>les cours livrés avec Coinwise</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours de référence du %1 de la Banque centrale européenne, fichier %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les cours que vous aviez avant la dernière mise à jour&#xa0;?
+%1</translation>
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités par dollar US</translation>
     </message>
     <message>
         <source>Units per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités par euro</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cours en usage&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

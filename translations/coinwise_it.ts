@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The saved rate history %1 cannot be read: %2</source>
+        <translation>Impossibile leggere lo storico dei cambi salvato %1: %2</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 is damaged and is not used (%2).</source>
+        <translation>Lo storico dei cambi salvato %1 è danneggiato e non viene usato (%2).</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
+        <translation>Impossibile salvare lo storico dei cambi: non si può creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved to %1: %2</source>
+        <translation>Impossibile salvare lo storico dei cambi in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatesAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>«%1» non è un indirizzo web.</translation>
+    </message>
+    <message>
+        <source>The address %1 is not secure. Only https addresses are allowed.</source>
+        <translation>L’indirizzo %1 non è sicuro. Sono ammessi solo indirizzi https.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <translation>«%1» non è un nome di file.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file holds no rates</source>
+        <translation>il file non contiene cambi</translation>
+    </message>
+    <message>
+        <source>the day %1 appears twice</source>
+        <translation>il giorno %1 compare due volte</translation>
+    </message>
+    <message>
+        <source>the file is not a rate file of the European Central Bank</source>
+        <translation>il file non è un file dei cambi della Banca centrale europea</translation>
+    </message>
+    <message>
+        <source>the heading &quot;%1&quot; is no currency code</source>
+        <translation>l’intestazione «%1» non è un codice di valuta</translation>
+    </message>
+    <message>
+        <source>the currency %1 has two columns</source>
+        <translation>la valuta %1 ha due colonne</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>riga %1: </translation>
+    </message>
+    <message>
+        <source>%1 fields where the heading has %2</source>
+        <translation>%1 campi dove l’intestazione ne ha %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>«%1» non è una data</translation>
+    </message>
+    <message>
+        <source>the file declares a document type, which rate files never do</source>
+        <translation>il file dichiara un tipo di documento, cosa che i file dei cambi non fanno mai</translation>
+    </message>
+    <message>
+        <source>line %1: a day inside a day</source>
+        <translation>riga %1: un giorno dentro un giorno</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no date</source>
+        <translation>riga %1: «%2» non è una data</translation>
+    </message>
+    <message>
+        <source>line %1: a rate outside any day</source>
+        <translation>riga %1: un cambio fuori da ogni giorno</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>il file non è XML ben formato (riga %1, colonna %2: %3)</translation>
+    </message>
+    <message>
+        <source>the zip file cannot be opened (%1)</source>
+        <translation>impossibile aprire il file zip (%1)</translation>
+    </message>
+    <message>
+        <source>the zip file is damaged</source>
+        <translation>il file zip è danneggiato</translation>
+    </message>
+    <message>
+        <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
+        <translation>il file zip contiene «%1», un percorso fuori dalla sua cartella</translation>
+    </message>
+    <message>
+        <source>the zip file holds more than one CSV file (%1, %2)</source>
+        <translation>il file zip contiene più di un file CSV (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file cannot be unpacked</source>
+        <translation>impossibile estrarre %1 dal file zip</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
+        <translation>%1 nel file zip si estrae in più di %2 MB, molto più di qualsiasi file dei cambi</translation>
+    </message>
+    <message>
+        <source>the zip file holds no CSV file</source>
+        <translation>il file zip non contiene alcun file CSV</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, far larger than any rate file</source>
+        <translation>il file supera %1 MB, molto più di qualsiasi file dei cambi</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>impossibile leggere il file (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReaderLoader</name>
+    <message>
+        <source>The reader of rate files could not be loaded from %1: %2</source>
+        <translation>Impossibile caricare il lettore dei file dei cambi da %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
+        <translation>%1 non è il lettore dei file dei cambi richiesto da questa versione di Coinwise.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a folder is in the settings file&apos;s place</source>
+        <translation>al posto del file delle impostazioni c’è una cartella</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>impossibile leggere il file delle impostazioni</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -20,19 +175,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi di un giorno passato</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono cambi per %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I cambi di riferimento di %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %1 non sono stati pubblicati cambi; valgono quelli di %2, l’ultimo giorno precedente.</translation>
     </message>
 </context>
 <context>
@@ -47,100 +202,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateDownload</name>
+    <message>
+        <source>The server answered with HTTP status %1 %2.</source>
+        <translation>Il server ha risposto con lo stato HTTP %1 %2.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to an address that is refused. %1</source>
+        <translation>Il server ha reindirizzato il download a un indirizzo non ammesso. %1</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too many times.</source>
+        <translation>Il server ha reindirizzato il download troppe volte.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1, the most a rate file may have.</source>
+        <translation>Il file supera %1, il massimo per un file dei cambi.</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection before the download was complete.</source>
+        <translation>Il server %1 ha chiuso la connessione prima che il download fosse completo.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be found. Check the Internet connection.</source>
+        <translation>Impossibile trovare il server %1. Controllare la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>Il server %1 ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>Il server %1 ha smesso di rispondere.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2</source>
+        <translation>Il download da %1 non è riuscito: %2</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateSources</name>
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise non è riuscito a scaricare i cambi dalla Banca centrale europea.
+%1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dei cambi di oggi dalla Banca centrale europea...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa cambi</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File dei cambi della Banca centrale europea (*.xml *.zip *.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise non ha ancora uno storico dei cambi.
+
+Scaricare i cambi della Banca centrale europea di ogni giorno lavorativo dal 1999 (circa 1 MB)? Vengono conservati su questo computer, così poi i giorni passati funzionano anche offline.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download dello storico dei cambi...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dei cambi...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise non è riuscito a leggere i cambi da %1.
+%2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise non è riuscito a conservare lo storico dei cambi in %1.
+%2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %1 non sono stati pubblicati cambi; questi sono i cambi di %2, l’ultimo giorno precedente.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica cambi</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Nessun cambio varia.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Variano questi cambi:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella dei cambi</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio precedente</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo cambio</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>per dollaro USA</translation>
     </message>
     <message>
         <source>per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>per euro</translation>
     </message>
 </context>
 <context>
@@ -322,84 +523,85 @@ Parte con le impostazioni iniziali; le modifiche valgono fino alla chiusura del 
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa cambi...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia risultati</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiorna cambi</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna cambi all’a&amp;vvio</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi di un &amp;giorno passato...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Annu&amp;lla aggiornamento cambi</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi personali</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi del %1, giorno passato scelto (Banca centrale europea)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi del %1, vecchi di oltre una settimana (Banca centrale europea)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi del %1 (Banca centrale europea)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation type="unfinished"></translation>
+        <translation>i cambi forniti con Coinwise</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi di riferimento della Banca centrale europea di %1, file %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare i cambi in uso prima dell’ultimo aggiornamento?
+%1</translation>
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità per dollaro USA</translation>
     </message>
     <message>
         <source>Units per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità per euro</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambi in uso: %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>HistoryStore</name>
+    <message>
+        <source>The saved rate history %1 cannot be read: %2</source>
+        <translation>De bewaarde koersgeschiedenis %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 is damaged and is not used (%2).</source>
+        <translation>De bewaarde koersgeschiedenis %1 is beschadigd en wordt niet gebruikt (%2).</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
+        <translation>De koersgeschiedenis kan niet worden bewaard: de map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The rate history cannot be saved to %1: %2</source>
+        <translation>De koersgeschiedenis kan niet worden bewaard in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatesAddress</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.</source>
+        <translation>‘%1’ is geen webadres.</translation>
+    </message>
+    <message>
+        <source>The address %1 is not secure. Only https addresses are allowed.</source>
+        <translation>Het adres %1 is niet veilig. Alleen https-adressen zijn toegestaan.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name.</source>
+        <translation>‘%1’ is geen bestandsnaam.</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReader</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file holds no rates</source>
+        <translation>het bestand bevat geen koersen</translation>
+    </message>
+    <message>
+        <source>the day %1 appears twice</source>
+        <translation>de dag %1 komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>the file is not a rate file of the European Central Bank</source>
+        <translation>het bestand is geen koersbestand van de Europese Centrale Bank</translation>
+    </message>
+    <message>
+        <source>the heading &quot;%1&quot; is no currency code</source>
+        <translation>de kop ‘%1’ is geen valutacode</translation>
+    </message>
+    <message>
+        <source>the currency %1 has two columns</source>
+        <translation>de valuta %1 heeft twee kolommen</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>regel %1: </translation>
+    </message>
+    <message>
+        <source>%1 fields where the heading has %2</source>
+        <translation>%1 velden waar de kop er %2 heeft</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no date</source>
+        <translation>‘%1’ is geen datum</translation>
+    </message>
+    <message>
+        <source>the file declares a document type, which rate files never do</source>
+        <translation>het bestand declareert een documenttype, wat koersbestanden nooit doen</translation>
+    </message>
+    <message>
+        <source>line %1: a day inside a day</source>
+        <translation>regel %1: een dag binnen een dag</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no date</source>
+        <translation>regel %1: ‘%2’ is geen datum</translation>
+    </message>
+    <message>
+        <source>line %1: a rate outside any day</source>
+        <translation>regel %1: een koers buiten elke dag</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>het bestand is geen welgevormde XML (regel %1, kolom %2: %3)</translation>
+    </message>
+    <message>
+        <source>the zip file cannot be opened (%1)</source>
+        <translation>het zipbestand kan niet worden geopend (%1)</translation>
+    </message>
+    <message>
+        <source>the zip file is damaged</source>
+        <translation>het zipbestand is beschadigd</translation>
+    </message>
+    <message>
+        <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
+        <translation>het zipbestand bevat ‘%1’, een pad buiten zijn map</translation>
+    </message>
+    <message>
+        <source>the zip file holds more than one CSV file (%1, %2)</source>
+        <translation>het zipbestand bevat meer dan één CSV-bestand (%1, %2)</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file cannot be unpacked</source>
+        <translation>%1 in het zipbestand kan niet worden uitgepakt</translation>
+    </message>
+    <message>
+        <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
+        <translation>%1 in het zipbestand wordt uitgepakt groter dan %2 MB, veel groter dan welk koersbestand ook</translation>
+    </message>
+    <message>
+        <source>the zip file holds no CSV file</source>
+        <translation>het zipbestand bevat geen CSV-bestand</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>het bestand is leeg</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB, far larger than any rate file</source>
+        <translation>het bestand is groter dan %1 MB, veel groter dan welk koersbestand ook</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>het bestand kan niet worden gelezen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RatesReaderLoader</name>
+    <message>
+        <source>The reader of rate files could not be loaded from %1: %2</source>
+        <translation>De lezer voor koersbestanden kon niet worden geladen uit %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
+        <translation>%1 is niet de lezer voor koersbestanden die deze versie van Coinwise nodig heeft.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>a folder is in the settings file&apos;s place</source>
+        <translation>op de plaats van het instellingenbestand staat een map</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read</source>
+        <translation>het instellingenbestand kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -20,19 +175,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van een eerdere dag</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor %1 zijn geen koersen aanwezig.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De referentiekoersen van %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 zijn geen koersen gepubliceerd; de koersen van %2, de laatste dag daarvoor, gelden.</translation>
     </message>
 </context>
 <context>
@@ -47,100 +202,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateDownload</name>
+    <message>
+        <source>The server answered with HTTP status %1 %2.</source>
+        <translation>De server antwoordde met HTTP-status %1 %2.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to an address that is refused. %1</source>
+        <translation>De server stuurde de download door naar een geweigerd adres. %1</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too many times.</source>
+        <translation>De server stuurde de download te vaak door.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1, the most a rate file may have.</source>
+        <translation>Het bestand is groter dan %1, het maximum voor een koersbestand.</translation>
+    </message>
+    <message>
+        <source>The server %1 closed the connection before the download was complete.</source>
+        <translation>De server %1 verbrak de verbinding voordat de download klaar was.</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be found. Check the Internet connection.</source>
+        <translation>De server %1 is niet gevonden. Controleer de internetverbinding.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection.</source>
+        <translation>De server %1 weigerde de verbinding.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>De server %1 antwoordt niet meer.</translation>
+    </message>
+    <message>
+        <source>The download from %1 failed: %2</source>
+        <translation>De download van %1 is mislukt: %2</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateSources</name>
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise kon de koersen niet ophalen bij de Europese Centrale Bank.
+%1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation type="unfinished"></translation>
+        <translation>De koersen van vandaag worden opgehaald bij de Europese Centrale Bank...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen importeren</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersbestanden van de Europese Centrale Bank (*.xml *.zip *.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise heeft nog geen koersgeschiedenis.
+
+De koersen van de Europese Centrale Bank van elke werkdag sinds 1999 downloaden (ongeveer 1 MB)? Ze worden op deze computer bewaard, zodat eerdere dagen daarna ook offline werken.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>De koersgeschiedenis wordt gedownload...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>De koersen worden gelezen...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise kon de koersen uit %1 niet lezen.
+%2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise kon de koersgeschiedenis niet bewaren in %1.
+%2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op %1 zijn geen koersen gepubliceerd; dit zijn de koersen van %2, de laatste dag daarvoor.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen toepassen</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Geen koerswijzigingen.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation type="unfinished"></translation>
+        <translation>Koerstabel</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Oude koers</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe koers</translation>
     </message>
     <message>
         <source>Euro</source>
-        <translation type="unfinished">Euro</translation>
+        <translation>Euro</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>per US-dollar</translation>
     </message>
     <message>
         <source>per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>per euro</translation>
     </message>
 </context>
 <context>
@@ -322,84 +523,85 @@ Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het progr
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen &amp;importeren...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten &amp;kopiëren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen bij&amp;werken</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen bijwerken bij &amp;starten</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van een &amp;eerdere dag...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersupdate ongedaan &amp;maken</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw eigen koersen</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van %1, een eerdere dag die u koos (Europese Centrale Bank)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van %1, ouder dan een week (Europese Centrale Bank)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van %1 (Europese Centrale Bank)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation type="unfinished"></translation>
+        <translation>de koersen waarmee Coinwise geleverd is</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentiekoersen van %1 van de Europese Centrale Bank, bestand %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De koersen van vóór de laatste update terugzetten?
+%1</translation>
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden per US-dollar</translation>
     </message>
     <message>
         <source>Units per Euro</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheden per euro</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>Rates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koersen</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikte koersen: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "rates/historystore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -33,15 +34,19 @@ bool HistoryStore::load(QString *error)
         return true;
     const QString shownPath = QDir::toNativeSeparators(file.fileName());
     if (!file.open(QIODevice::ReadOnly)) {
-        report(error, QStringLiteral("The saved rate history %1 cannot be read: %2")
-                          .arg(shownPath, file.errorString()));
+        report(error,
+            QCoreApplication::translate(
+                "HistoryStore", "The saved rate history %1 cannot be read: %2")
+                .arg(shownPath, file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     HistoryTextResult result = historyFromText({bytes.constData(), static_cast<std::size_t>(bytes.size())});
     if (!result.error.empty()) {
-        report(error, QStringLiteral("The saved rate history %1 is damaged and is not used (%2).")
-                          .arg(shownPath, QString::fromStdString(result.error)));
+        report(error,
+            QCoreApplication::translate(
+                "HistoryStore", "The saved rate history %1 is damaged and is not used (%2).")
+                .arg(shownPath, QString::fromStdString(result.error)));
         return false;
     }
     m_history = std::move(result.history);
@@ -52,8 +57,10 @@ bool HistoryStore::save(QString *error) const
 {
     const QString shownPath = QDir::toNativeSeparators(filePath());
     if (!QDir().mkpath(m_folder)) {
-        report(error, QStringLiteral("The rate history cannot be saved: the folder %1 cannot be made.")
-                          .arg(QDir::toNativeSeparators(m_folder)));
+        report(error,
+            QCoreApplication::translate(
+                "HistoryStore", "The rate history cannot be saved: the folder %1 cannot be made.")
+                .arg(QDir::toNativeSeparators(m_folder)));
         return false;
     }
     QSaveFile file(filePath());
@@ -61,8 +68,10 @@ bool HistoryStore::save(QString *error) const
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        report(error, QStringLiteral("The rate history cannot be saved to %1: %2")
-                          .arg(shownPath, file.errorString()));
+        report(error,
+            QCoreApplication::translate(
+                "HistoryStore", "The rate history cannot be saved to %1: %2")
+                .arg(shownPath, file.errorString()));
         return false;
     }
     return true;

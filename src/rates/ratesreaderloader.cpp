@@ -18,13 +18,16 @@ RatesReaderInterface *RatesReaderLoader::reader()
     m_loader.setFileName(QDir(folder).filePath(pluginBaseName()));
     QObject *instance = m_loader.instance();
     if (!instance) {
-        m_error = QStringLiteral("The reader of rate files could not be loaded from %1: %2")
+        m_error = QCoreApplication::translate(
+                      "RatesReaderLoader", "The reader of rate files could not be loaded from %1: %2")
                       .arg(QDir::toNativeSeparators(folder), m_loader.errorString());
         return nullptr;
     }
     m_reader = qobject_cast<RatesReaderInterface *>(instance);
     if (!m_reader)
-        m_error = QStringLiteral("%1 is not the reader of rate files that this version of Coinwise needs.")
+        m_error = QCoreApplication::translate(
+                      "RatesReaderLoader",
+                      "%1 is not the reader of rate files that this version of Coinwise needs.")
                       .arg(QDir::toNativeSeparators(m_loader.fileName()));
     else
         m_error.clear();

@@ -2,6 +2,7 @@
 
 #include "settings/settingskeys.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -88,9 +89,10 @@ std::optional<QString> QSettingsStore::readProblem() const
     if (!file.exists())
         return std::nullopt; // a first start
     if (file.isDir())
-        return QStringLiteral("a folder is in the settings file's place");
+        return QCoreApplication::translate(
+            "SettingsStore", "a folder is in the settings file's place");
     if (!file.isReadable())
-        return QStringLiteral("the settings file cannot be read");
+        return QCoreApplication::translate("SettingsStore", "the settings file cannot be read");
     return std::nullopt;
 }
 

@@ -55,7 +55,7 @@ def main():
     parser.add_argument("--lupdate", required=True)
     parser.add_argument("--source-root", required=True, help="the folder of the sources")
     parser.add_argument("--translations", required=True, help="the folder of the .ts files")
-    parser.add_argument("sources", help="the translated target's sources, ';'-separated")
+    parser.add_argument("sources", help="the sources lupdate reads, ;-separated")
     args = parser.parse_args()
 
     sources = [os.path.join(args.source_root, s) for s in args.sources.split(";")

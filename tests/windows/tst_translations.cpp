@@ -7,6 +7,7 @@
 #include "windows/about/frmabout.h"
 #include "windows/look.h"
 #include "windows/main/mainwindowtest.h"
+#include "windows/main/pastdaydialog.h"
 #include "windows/splash/frmsplash.h"
 #include "windows/translations.h"
 
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void messageTextsFit();
     void splashAndAboutTextsFit_data();
     void splashAndAboutTextsFit();
+    void ratesDialogsTextsFit_data();
+    void ratesDialogsTextsFit();
     void acceleratorsAreUnique_data();
     void acceleratorsAreUnique();
     void designNamesFollowTheLanguage_data();
@@ -319,6 +322,50 @@ void TestTranslations::splashAndAboutTextsFit()
     QVERIFY(!child<QLabel>(about, u"lblVersion"_s)->text().isEmpty());
 
     const QStringList problems = overflows(splash) + overflows(about);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestTranslations::ratesDialogsTextsFit_data()
+{
+    addLanguageRows();
+}
+
+// The dialogs grow with their layouts; what can go wrong is a label that
+// wraps into more lines than it is given. Each gets its longest text: a
+// day chosen on a week-end, which adds the notice, and changes in both tables.
+void TestTranslations::ratesDialogsTextsFit()
+{
+    QFETCH(QString, language);
+
+    openMainWindow(language);
+    const QLocale locale(language);
+    const DayRates friday{{2025, 2, 28}, {{"USD", "1.0412"}, {"GBP", "0.82580"}, {"JPY", "156.73"}}};
+    const DayRates monday{{2025, 3, 3}, {{"USD", "1.0465"}, {"GBP", "0.82430"}, {"JPY", "157.35"}}};
+    const QString notice =
+        QCoreApplication::translate("coinwise::RateSources",
+                                    "No rates were published on %1; these are the rates of %2, "
+                                    "the last day before it.")
+            .arg(locale.toString(QDate(2025, 3, 1), QLocale::LongFormat),
+                 locale.toString(QDate(2025, 2, 28), QLocale::LongFormat));
+
+    QStringList problems;
+    QString title;
+    inspectNextDialog(this, [&](QDialog *dialog) {
+        title = dialog->windowTitle();
+        problems << overflows(*dialog);
+    });
+    m_window->applyDay(friday, u"eurofxref-hist.zip"_s, true, notice);
+    QCOMPARE(title, QCoreApplication::translate("coinwise::RatesConfirmDialog", "Apply Rates"));
+
+    RateHistory history;
+    history.merge({friday, monday});
+    PastDayDialog pastDay(history, locale, m_window.get());
+    pastDay.setDate(QDate(2025, 3, 2));
+    pastDay.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pastDay));
+    QCOMPARE(pastDay.chosenDay()->date, friday.date);
+    problems << overflows(pastDay);
+
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 

@@ -1,5 +1,6 @@
 #include "rates/reader/ratesreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -18,7 +19,7 @@ const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 RatesReadResult failure(const QString &name, const QString &what)
 {
-    return {{}, name + QStringLiteral(": ") + what};
+    return {{}, QCoreApplication::translate("RatesReader", "%1: %2").arg(name, what)};
 }
 
 QString fromStd(const std::string &text)
@@ -48,7 +49,7 @@ std::string_view view(QByteArrayView bytes)
 RatesReadResult checkedDays(std::vector<DayRates> days, const QString &name)
 {
     if (days.empty())
-        return failure(name, QStringLiteral("the file holds no rates"));
+        return failure(name, QCoreApplication::translate("RatesReader", "the file holds no rates"));
     for (const DayRates &day : days) {
         if (const std::string problem = dayProblem(day); !problem.empty())
             return failure(name, fromStd(problem));
@@ -59,7 +60,9 @@ RatesReadResult checkedDays(std::vector<DayRates> days, const QString &name)
         return a.date == b.date;
     });
     if (twice != days.end())
-        return failure(name, QStringLiteral("the day %1 appears twice").arg(fromStd(isoText(twice->date))));
+        return failure(name,
+            QCoreApplication::translate("RatesReader", "the day %1 appears twice")
+                .arg(fromStd(isoText(twice->date))));
     return {std::move(days), {}};
 }
 
@@ -112,14 +115,20 @@ RatesReadResult readRatesCsv(const QByteArray &bytes, const QString &name)
 
     const std::vector<QByteArrayView> header = fieldsOf(nextLine());
     if (header.empty() || header.front() != "Date")
-        return failure(name, QStringLiteral("the file is not a rate file of the European Central Bank"));
+        return failure(name,
+            QCoreApplication::translate(
+                "RatesReader", "the file is not a rate file of the European Central Bank"));
     std::vector<std::string> currencies;
     for (std::size_t column = 1; column < header.size(); ++column) {
         const std::string currency(view(header[column]));
         if (!isCurrencyCode(currency))
-            return failure(name, QStringLiteral("the heading \"%1\" is no currency code").arg(fromStd(currency)));
+            return failure(name,
+                QCoreApplication::translate("RatesReader", "the heading \"%1\" is no currency code")
+                    .arg(fromStd(currency)));
         if (std::find(currencies.begin(), currencies.end(), currency) != currencies.end())
-            return failure(name, QStringLiteral("the currency %1 has two columns").arg(fromStd(currency)));
+            return failure(name,
+                QCoreApplication::translate("RatesReader", "the currency %1 has two columns")
+                    .arg(fromStd(currency)));
         currencies.push_back(currency);
     }
 
@@ -129,9 +138,11 @@ RatesReadResult readRatesCsv(const QByteArray &bytes, const QString &name)
         if (line.trimmed().isEmpty())
             continue;
         const std::vector<QByteArrayView> fields = fieldsOf(line);
-        const QString where = QStringLiteral("line %1: ").arg(lineNumber);
+        const QString where =
+            QCoreApplication::translate("RatesReader", "line %1: ").arg(lineNumber);
         if (fields.size() != header.size())
-            return failure(name, where + QStringLiteral("%1 fields where the heading has %2")
+            return failure(name, where + QCoreApplication::translate(
+                                             "RatesReader", "%1 fields where the heading has %2")
                                              .arg(fields.size())
                                              .arg(header.size()));
         const std::string_view dateText = view(fields.front());
@@ -139,7 +150,8 @@ RatesReadResult readRatesCsv(const QByteArray &bytes, const QString &name)
         if (!date)
             date = dateFromLongForm(dateText);
         if (!date)
-            return failure(name, where + QStringLiteral("\"%1\" is no date").arg(fromStd(std::string(dateText))));
+            return failure(name, where + QCoreApplication::translate("RatesReader", "\"%1\" is no date")
+                                             .arg(fromStd(std::string(dateText))));
         DayRates day{*date, {}};
         day.rates.reserve(currencies.size());
         for (std::size_t column = 1; column < fields.size(); ++column) {
@@ -165,12 +177,16 @@ RatesReadResult readRatesXml(const QByteArray &bytes, const QString &name)
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
             // Rate files have none; a DTD could declare entities that expand without end.
-            return failure(name, QStringLiteral("the file declares a document type, which rate files never do"));
+            return failure(name,
+                QCoreApplication::translate(
+                    "RatesReader", "the file declares a document type, which rate files never do"));
         case QXmlStreamReader::StartElement: {
             if (!sawRoot) {
                 sawRoot = true;
                 if (xml.name() != u"Envelope")
-                    return failure(name, QStringLiteral("the file is not a rate file of the European Central Bank"));
+                    return failure(name,
+                        QCoreApplication::translate("RatesReader",
+                            "the file is not a rate file of the European Central Bank"));
                 break;
             }
             if (xml.name() != u"Cube")
@@ -194,19 +210,24 @@ RatesReadResult readRatesXml(const QByteArray &bytes, const QString &name)
             }
             if (hasTime) {
                 if (dayDepth > 0)
-                    return failure(name, QStringLiteral("line %1: a day inside a day").arg(xml.lineNumber()));
+                    return failure(name,
+                        QCoreApplication::translate("RatesReader", "line %1: a day inside a day")
+                            .arg(xml.lineNumber()));
                 const std::optional<Date> date = dateFromIso(toStd(time));
                 if (!date)
-                    return failure(name, QStringLiteral("line %1: \"%2\" is no date")
-                                             .arg(xml.lineNumber())
-                                             .arg(time.toString()));
+                    return failure(name,
+                        QCoreApplication::translate("RatesReader", "line %1: \"%2\" is no date")
+                            .arg(xml.lineNumber())
+                            .arg(time.toString()));
                 const std::size_t usualCount = days.empty() ? 0 : days.back().rates.size();
                 days.push_back({*date, {}});
                 days.back().rates.reserve(usualCount);
                 dayDepth = cubeDepth;
             } else if (hasCurrency) {
                 if (dayDepth == 0)
-                    return failure(name, QStringLiteral("line %1: a rate outside any day").arg(xml.lineNumber()));
+                    return failure(name,
+                        QCoreApplication::translate("RatesReader", "line %1: a rate outside any day")
+                            .arg(xml.lineNumber()));
                 days.back().rates.push_back(CurrencyRate{toStd(currency), toStd(rate)});
             }
             break;
@@ -223,10 +244,12 @@ RatesReadResult readRatesXml(const QByteArray &bytes, const QString &name)
         }
     }
     if (xml.hasError())
-        return failure(name, QStringLiteral("the file is not well-formed XML (line %1, column %2: %3)")
-                                 .arg(xml.lineNumber())
-                                 .arg(xml.columnNumber())
-                                 .arg(xml.errorString()));
+        return failure(name,
+            QCoreApplication::translate(
+                "RatesReader", "the file is not well-formed XML (line %1, column %2: %3)")
+                .arg(xml.lineNumber())
+                .arg(xml.columnNumber())
+                .arg(xml.errorString()));
     return checkedDays(std::move(days), name);
 }
 
@@ -256,8 +279,9 @@ RatesReadResult readRatesZip(const QByteArray &bytes, const QString &name)
     std::unique_ptr<archive, ArchiveDeleter> zip(archive_read_new());
     archive_read_support_format_zip(zip.get());
     if (archive_read_open_memory(zip.get(), bytes.constData(), static_cast<size_t>(bytes.size())) != ARCHIVE_OK)
-        return failure(name, QStringLiteral("the zip file cannot be opened (%1)")
-                                 .arg(QString::fromUtf8(archive_error_string(zip.get()))));
+        return failure(name,
+            QCoreApplication::translate("RatesReader", "the zip file cannot be opened (%1)")
+                .arg(QString::fromUtf8(archive_error_string(zip.get()))));
     auto zipError = [&zip, &name](const QString &what) {
         const char *detail = archive_error_string(zip.get());
         return failure(name, detail ? QStringLiteral("%1 (%2)").arg(what, QString::fromUtf8(detail)) : what);
@@ -271,35 +295,46 @@ RatesReadResult readRatesZip(const QByteArray &bytes, const QString &name)
         if (status == ARCHIVE_EOF)
             break;
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
-            return zipError(QStringLiteral("the zip file is damaged"));
+            return zipError(QCoreApplication::translate("RatesReader", "the zip file is damaged"));
         const char *utf8Path = archive_entry_pathname_utf8(entry);
         const char *rawPath = utf8Path ? utf8Path : archive_entry_pathname(entry);
         const QString path = rawPath ? QString::fromUtf8(rawPath) : QString();
         if (!staysInside(path))
-            return failure(name, QStringLiteral("the zip file holds \"%1\", a path outside its folder").arg(path));
+            return failure(name,
+                QCoreApplication::translate(
+                    "RatesReader", "the zip file holds \"%1\", a path outside its folder")
+                    .arg(path));
         if (archive_entry_filetype(entry) != AE_IFREG || !path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
             continue;
         if (!csvName.isEmpty())
-            return failure(name, QStringLiteral("the zip file holds more than one CSV file (%1, %2)").arg(csvName, path));
+            return failure(name,
+                QCoreApplication::translate(
+                    "RatesReader", "the zip file holds more than one CSV file (%1, %2)")
+                    .arg(csvName, path));
         csvName = path;
         // The sizes in the zip's headers may lie: count what actually unpacks.
         char block[64 * 1024];
         while (true) {
             const la_ssize_t size = archive_read_data(zip.get(), block, sizeof block);
             if (size < 0)
-                return zipError(QStringLiteral("%1 in the zip file cannot be unpacked").arg(path));
+                return zipError(
+                    QCoreApplication::translate("RatesReader", "%1 in the zip file cannot be unpacked")
+                        .arg(path));
             if (size == 0)
                 break;
             if (csv.size() + size > kMaxRatesFileBytes)
-                return failure(name, QStringLiteral("%1 in the zip file unpacks to more than %2 MB, "
-                                                    "far more than any rate file")
-                                         .arg(path)
-                                         .arg(kMaxRatesFileBytes / (1024 * 1024)));
+                return failure(name,
+                    QCoreApplication::translate("RatesReader",
+                        "%1 in the zip file unpacks to more than %2 MB, "
+                        "far more than any rate file")
+                        .arg(path)
+                        .arg(kMaxRatesFileBytes / (1024 * 1024)));
             csv.append(block, size);
         }
     }
     if (csvName.isEmpty())
-        return failure(name, QStringLiteral("the zip file holds no CSV file"));
+        return failure(
+            name, QCoreApplication::translate("RatesReader", "the zip file holds no CSV file"));
     return readRatesCsv(csv, name + u'/' + csvName);
 }
 
@@ -308,10 +343,12 @@ RatesReadResult readRatesZip(const QByteArray &bytes, const QString &name)
 RatesReadResult readRates(const QByteArray &bytes, const QString &name)
 {
     if (bytes.isEmpty())
-        return failure(name, QStringLiteral("the file is empty"));
+        return failure(name, QCoreApplication::translate("RatesReader", "the file is empty"));
     if (bytes.size() > kMaxRatesFileBytes)
-        return failure(name, QStringLiteral("the file is larger than %1 MB, far larger than any rate file")
-                                 .arg(kMaxRatesFileBytes / (1024 * 1024)));
+        return failure(name,
+            QCoreApplication::translate(
+                "RatesReader", "the file is larger than %1 MB, far larger than any rate file")
+                .arg(kMaxRatesFileBytes / (1024 * 1024)));
     if (bytes.startsWith("PK\x03\x04") || bytes.startsWith("PK\x05\x06"))
         return readRatesZip(bytes, name);
     const QByteArrayView text = withoutBom(bytes).trimmed();
@@ -319,7 +356,9 @@ RatesReadResult readRates(const QByteArray &bytes, const QString &name)
         return readRatesXml(bytes, name);
     if (text.startsWith("Date"))
         return readRatesCsv(bytes, name);
-    return failure(name, QStringLiteral("the file is not a rate file of the European Central Bank"));
+    return failure(name,
+        QCoreApplication::translate(
+            "RatesReader", "the file is not a rate file of the European Central Bank"));
 }
 
 RatesReadResult readRatesFile(const QString &path)
@@ -327,10 +366,14 @@ RatesReadResult readRatesFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(name, QStringLiteral("the file cannot be read (%1)").arg(file.errorString()));
+        return failure(name,
+            QCoreApplication::translate("RatesReader", "the file cannot be read (%1)")
+                .arg(file.errorString()));
     if (file.size() > kMaxRatesFileBytes)
-        return failure(name, QStringLiteral("the file is larger than %1 MB, far larger than any rate file")
-                                 .arg(kMaxRatesFileBytes / (1024 * 1024)));
+        return failure(name,
+            QCoreApplication::translate(
+                "RatesReader", "the file is larger than %1 MB, far larger than any rate file")
+                .arg(kMaxRatesFileBytes / (1024 * 1024)));
     // One byte beyond the cap tells a file that grew since from one that fits.
     return readRates(file.read(kMaxRatesFileBytes + 1), name);
 }
