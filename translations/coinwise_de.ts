@@ -343,6 +343,18 @@ Diese Kurse ändern sich:</translation>
         <source>per Euro</source>
         <translation>je Euro</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>Die Bank hat an diesem Tag keinen US-Dollar-Kurs veröffentlicht: die US-Dollar-Tabelle bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>%1 behält ihre Kurse: Sie haben der Schaltfläche einen eigenen Namen gegeben, sie kann also für eine andere Währung stehen.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>%1 behält ihre Kurse: die Bank hat an diesem Tag keinen dafür veröffentlicht.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

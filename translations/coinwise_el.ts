@@ -343,6 +343,18 @@ These rates change:</source>
         <source>per Euro</source>
         <translation>ανά ευρώ</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>Η τράπεζα δεν δημοσίευσε ισοτιμία δολαρίου ΗΠΑ εκείνη την ημέρα: ο πίνακας του δολαρίου μένει ως έχει.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>Το %1 κρατά τις ισοτιμίες του: δώσατε στο κουμπί του δικό σας όνομα, άρα μπορεί να αντιστοιχεί σε άλλο νόμισμα.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>Το %1 κρατά τις ισοτιμίες του: η τράπεζα δεν δημοσίευσε καμία γι' αυτό εκείνη την ημέρα.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

@@ -343,6 +343,18 @@ Cambian estos tipos:</translation>
         <source>per Euro</source>
         <translation>por euro</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>Ese día el banco no publicó ningún tipo del dólar estadounidense: la tabla en dólares queda como está.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>%1 conserva sus tipos: diste a su botón un nombre propio, así que puede representar otra moneda.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>%1 conserva sus tipos: ese día el banco no publicó ninguno para ella.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

@@ -343,6 +343,18 @@ Nämä kurssit muuttuvat:</translation>
         <source>per Euro</source>
         <translation>euroa kohden</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>Pankki ei julkaissut sinä päivänä Yhdysvaltain dollarin kurssia: dollaritaulukko pysyy ennallaan.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>%1 pitää kurssinsa: annoit sen painikkeelle oman nimen, joten se voi tarkoittaa toista valuuttaa.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>%1 pitää kurssinsa: pankki ei julkaissut sille kurssia sinä päivänä.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

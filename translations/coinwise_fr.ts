@@ -343,6 +343,18 @@ Ces cours changent&#xa0;:</translation>
         <source>per Euro</source>
         <translation>par euro</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>La banque n'a publié aucun cours du dollar US ce jour-là : la table en dollars US reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>%1 garde ses cours : vous avez donné à son bouton un nom de votre choix, il peut donc désigner une autre monnaie.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>%1 garde ses cours : la banque n'en a publié aucun pour elle ce jour-là.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

@@ -343,6 +343,18 @@ Variano questi cambi:</translation>
         <source>per Euro</source>
         <translation>per euro</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>Quel giorno la banca non ha pubblicato alcun cambio del dollaro USA: la tabella in dollari USA resta com'è.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>%1 mantiene i suoi cambi: hai dato al suo pulsante un nome tuo, quindi può indicare un'altra valuta.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>%1 mantiene i suoi cambi: quel giorno la banca non ne ha pubblicato nessuno.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

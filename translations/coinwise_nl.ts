@@ -343,6 +343,18 @@ Deze koersen veranderen:</translation>
         <source>per Euro</source>
         <translation>per euro</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>De bank publiceerde die dag geen koers voor de US-dollar: de US-dollartabel blijft zoals hij is.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>%1 houdt zijn koersen: u gaf de knop een eigen naam, dus hij kan voor een andere munt staan.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>%1 houdt zijn koersen: de bank publiceerde er die dag geen voor.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

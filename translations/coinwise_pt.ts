@@ -343,6 +343,18 @@ Estas taxas mudam:</translation>
         <source>per Euro</source>
         <translation>por euro</translation>
     </message>
+    <message>
+        <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
+        <translation>Nesse dia o banco não publicou nenhuma taxa do dólar americano: a tabela em dólares fica como está.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
+        <translation>%1 mantém as suas taxas: deu ao botão um nome seu, por isso pode representar outra moeda.</translation>
+    </message>
+    <message>
+        <source>%1 keeps its rates: the bank published none for it that day.</source>
+        <translation>%1 mantém as suas taxas: nesse dia o banco não publicou nenhuma para ela.</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>

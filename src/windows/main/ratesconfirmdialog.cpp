@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -79,11 +80,13 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
     for (const RateNote &note : update.notes)
         notes.append(noteText(note, board));
     if (!notes.isEmpty()) {
-        auto *notesLabel = new QLabel(notes.join(QLatin1Char('\n')), this);
-        notesLabel->setObjectName(QStringLiteral("notes"));
-        notesLabel->setTextFormat(Qt::PlainText);
-        notesLabel->setWordWrap(true);
-        layout->addWidget(notesLabel);
+        // As many notes as currencies left alone: a box that scrolls rather
+        // than a label that could run out of room.
+        auto *notesBox = new QPlainTextEdit(notes.join(QLatin1Char('\n')), this);
+        notesBox->setObjectName(QStringLiteral("notes"));
+        notesBox->setReadOnly(true);
+        notesBox->setMaximumHeight(notesBox->fontMetrics().lineSpacing() * 6);
+        layout->addWidget(notesBox);
     }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

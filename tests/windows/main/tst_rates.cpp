@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -323,8 +324,8 @@ void TestRates::renamedSlotKeepsItsRates()
     DialogAnswers answers;
     QString notes;
     answers.before = [&](QDialog *dialog) {
-        if (auto *label = dialog->findChild<QLabel *>(u"notes"_s))
-            notes = label->text();
+        if (auto *box = dialog->findChild<QPlainTextEdit *>(u"notes"_s))
+            notes = box->toPlainText();
     };
     ui().action("mnuupdate")->trigger();
     QTRY_COMPARE(answers.seen.size(), 1);
