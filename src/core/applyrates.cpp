@@ -9,13 +9,11 @@ namespace coinwise {
 
 namespace {
 
-// The bank writes rates with a point; the tables hold them as the user types.
+// The bank writes rates with a point and Latin digits; the tables hold them
+// as the user types them, in the locale's separator and digits.
 std::string localized(std::string_view pointDecimal, const NumberLocale &locale)
 {
-    std::string text(pointDecimal);
-    if (const auto point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, locale.decimalSeparator);
-    return text;
+    return relocalizeNumber(pointDecimal, NumberLocale{}, locale).value_or(std::string(pointDecimal));
 }
 
 // The Euro rate a slot takes from the day, as published with a point: the
@@ -118,8 +116,8 @@ RatesUpdate applyDayRates(const DayRates &day, const RateTable &euroRates,
             const double euroRate = slot == kEuroSlot ? 1.0 : euroValues[static_cast<std::size_t>(slot)].value_or(0.0);
             if (euroRate == 0.0)
                 continue;
-            if (const std::optional<std::string> text = tenDigitText(euroRate / *usdRate, locale))
-                setRate(update, BaseMode::Dollar, slot, *text);
+            if (const std::optional<std::string> text = tenDigitText(euroRate / *usdRate, NumberLocale{}))
+                setRate(update, BaseMode::Dollar, slot, localized(*text, locale));
         }
     }
     return update;

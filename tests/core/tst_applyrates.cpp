@@ -16,6 +16,8 @@ enum Slot {
 
 const NumberLocale english{".", ","};
 const NumberLocale german{",", "."};
+// ar_EG: its own separators and digits.
+const NumberLocale arabic{"\u066B", "\u066C", U'\u0660'};
 
 // A working day with every floating currency of ours and one that is not.
 DayRates december2026(std::vector<std::string> leftOut = {})
@@ -137,6 +139,12 @@ void TestApplyRates::tables_data()
         << december2026() << noneRenamed() << german
         << QList<Expected>{{euro, JPY, u"160,12"_s}, {euro, ATS, u"13,7603"_s}, {euro, GRD, u"340,750"_s},
                            {dollar, JPY, u"149,574965"_s}, {dollar, EUR, u"0,9341429239"_s}, {euro, EUR, u"1"_s}}
+        << QString();
+    QTest::newRow("the locale's own digits")
+        << december2026() << noneRenamed() << arabic
+        << QList<Expected>{{euro, JPY, u"\u0661\u0666\u0660\u066B\u0661\u0662"_s},
+                           {dollar, EUR, u"\u0660\u066B\u0669\u0663\u0664\u0661\u0664\u0662\u0669\u0662\u0663\u0669"_s},
+                           {euro, EUR, u"\u0661"_s}}
         << QString();
     QTest::newRow("drachma floating in 2000")
         << december2000() << noneRenamed() << english
