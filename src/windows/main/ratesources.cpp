@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace coinwise {
@@ -149,6 +151,10 @@ void RateSources::read(Job job, const QString &fileName, Then then)
     // Reading a long history takes a while: never on the window's thread.
     m_watcher.setFuture(QtConcurrent::run(
         [job = std::move(job), reader, store = m_history, loaded = m_historyLoaded]() mutable {
+            // The window's thread comes first on a machine with few cores.
+            QThread::currentThread()->setPriority(QThread::IdlePriority);
+            const auto restore = qScopeGuard(
+                [] { QThread::currentThread()->setPriority(QThread::NormalPriority); });
             Outcome outcome;
             std::vector<DayRates> days;
             if (job) {
