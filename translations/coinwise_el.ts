@@ -204,10 +204,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server answered with HTTP status %1 %2.</source>
-        <translation>Ο διακομιστής απάντησε με κατάσταση HTTP %1 %2.</translation>
-    </message>
-    <message>
         <source>The server redirected the download to an address that is refused. %1</source>
         <translation>Ο διακομιστής ανακατεύθυνε τη λήψη σε διεύθυνση που απορρίπτεται. %1</translation>
     </message>
@@ -238,6 +234,10 @@
     <message>
         <source>The download from %1 failed: %2</source>
         <translation>Η λήψη από το %1 απέτυχε: %2</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Ο διακομιστής απάντησε με κατάσταση HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@ These rates change:</source>
     </message>
     <message>
         <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>Το %1 κρατά τις ισοτιμίες του: η τράπεζα δεν δημοσίευσε καμία γι' αυτό εκείνη την ημέρα.</translation>
+        <translation>Το %1 κρατά τις ισοτιμίες του: η τράπεζα δεν δημοσίευσε καμία γι&apos; αυτό εκείνη την ημέρα.</translation>
     </message>
 </context>
 <context>

@@ -204,10 +204,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server answered with HTTP status %1 %2.</source>
-        <translation>Palvelin vastasi HTTP-tilalla %1 %2.</translation>
-    </message>
-    <message>
         <source>The server redirected the download to an address that is refused. %1</source>
         <translation>Palvelin ohjasi latauksen osoitteeseen, jota ei hyväksytä. %1</translation>
     </message>
@@ -238,6 +234,10 @@
     <message>
         <source>The download from %1 failed: %2</source>
         <translation>Lataus palvelimelta %1 epäonnistui: %2</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Palvelin vastasi HTTP-tilalla %1.</translation>
     </message>
 </context>
 <context>

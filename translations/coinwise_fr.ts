@@ -204,10 +204,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server answered with HTTP status %1 %2.</source>
-        <translation>Le serveur a répondu avec le statut HTTP %1 %2.</translation>
-    </message>
-    <message>
         <source>The server redirected the download to an address that is refused. %1</source>
         <translation>Le serveur a redirigé le téléchargement vers une adresse refusée. %1</translation>
     </message>
@@ -238,6 +234,10 @@
     <message>
         <source>The download from %1 failed: %2</source>
         <translation>Le téléchargement depuis %1 a échoué&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Le serveur a répondu avec le statut HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -345,7 +345,7 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>La banque n'a publié aucun cours du dollar US ce jour-là : la table en dollars US reste telle quelle.</translation>
+        <translation>La banque n&apos;a publié aucun cours du dollar US ce jour-là : la table en dollars US reste telle quelle.</translation>
     </message>
     <message>
         <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
@@ -353,7 +353,7 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 garde ses cours : la banque n'en a publié aucun pour elle ce jour-là.</translation>
+        <translation>%1 garde ses cours : la banque n&apos;en a publié aucun pour elle ce jour-là.</translation>
     </message>
 </context>
 <context>

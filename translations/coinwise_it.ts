@@ -204,10 +204,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server answered with HTTP status %1 %2.</source>
-        <translation>Il server ha risposto con lo stato HTTP %1 %2.</translation>
-    </message>
-    <message>
         <source>The server redirected the download to an address that is refused. %1</source>
         <translation>Il server ha reindirizzato il download a un indirizzo non ammesso. %1</translation>
     </message>
@@ -238,6 +234,10 @@
     <message>
         <source>The download from %1 failed: %2</source>
         <translation>Il download da %1 non è riuscito: %2</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>Il server ha risposto con lo stato HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -345,11 +345,11 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>Quel giorno la banca non ha pubblicato alcun cambio del dollaro USA: la tabella in dollari USA resta com'è.</translation>
+        <translation>Quel giorno la banca non ha pubblicato alcun cambio del dollaro USA: la tabella in dollari USA resta com&apos;è.</translation>
     </message>
     <message>
         <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 mantiene i suoi cambi: hai dato al suo pulsante un nome tuo, quindi può indicare un'altra valuta.</translation>
+        <translation>%1 mantiene i suoi cambi: hai dato al suo pulsante un nome tuo, quindi può indicare un&apos;altra valuta.</translation>
     </message>
     <message>
         <source>%1 keeps its rates: the bank published none for it that day.</source>

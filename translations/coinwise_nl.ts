@@ -204,10 +204,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server answered with HTTP status %1 %2.</source>
-        <translation>De server antwoordde met HTTP-status %1 %2.</translation>
-    </message>
-    <message>
         <source>The server redirected the download to an address that is refused. %1</source>
         <translation>De server stuurde de download door naar een geweigerd adres. %1</translation>
     </message>
@@ -238,6 +234,10 @@
     <message>
         <source>The download from %1 failed: %2</source>
         <translation>De download van %1 is mislukt: %2</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>De server antwoordde met HTTP-status %1.</translation>
     </message>
 </context>
 <context>

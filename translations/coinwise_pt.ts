@@ -204,10 +204,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server answered with HTTP status %1 %2.</source>
-        <translation>O servidor respondeu com o estado HTTP %1 %2.</translation>
-    </message>
-    <message>
         <source>The server redirected the download to an address that is refused. %1</source>
         <translation>O servidor redirecionou a transferência para um endereço recusado. %1</translation>
     </message>
@@ -238,6 +234,10 @@
     <message>
         <source>The download from %1 failed: %2</source>
         <translation>A transferência de %1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>The server answered with HTTP status %1.</source>
+        <translation>O servidor respondeu com o estado HTTP %1.</translation>
     </message>
 </context>
 <context>

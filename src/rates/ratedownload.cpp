@@ -113,7 +113,9 @@ void RateDownload::conclude()
     if (status != 0 && !success) {
         const QString reason =
             m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        fail(tr("The server answered with HTTP status %1 %2.").arg(status).arg(reason).trimmed());
+        // HTTP/2 has no reason phrase.
+        const QString answer = (QString::number(status) + QLatin1Char(' ') + reason).trimmed();
+        fail(tr("The server answered with HTTP status %1.").arg(answer));
         return;
     }
     fail(errorMessage(*m_reply));
