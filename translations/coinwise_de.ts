@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>die Datei kann nicht gelesen werden (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>den Tag %1 gibt es nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>„%1“ ist kein Währungscode (am %2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>der Kurs von %1 am %2 ist „%3“, keine positive Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>%1 hat am %2 zwei Kurse</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

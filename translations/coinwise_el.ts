@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>το αρχείο δεν μπορεί να διαβαστεί (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>η ημέρα %1 δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>«%1» δεν είναι κωδικός νομίσματος (στις %2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>η ισοτιμία του %1 στις %2 είναι «%3», που δεν είναι θετικός δεκαδικός αριθμός</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>το %1 έχει δύο ισοτιμίες στις %2</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>no se puede leer el archivo (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>el día %1 no existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>«%1» no es un código de moneda (el %2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>el tipo de %1 el %2 es «%3», que no es un número decimal positivo</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>%1 tiene dos tipos el %2</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>tiedostoa ei voi lukea (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>päivää %1 ei ole</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>”%1” ei ole valuuttakoodi (%2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>valuutan %1 kurssi %2 on ”%3”, joka ei ole positiivinen desimaaliluku</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>valuutalla %1 on kaksi kurssia %2</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

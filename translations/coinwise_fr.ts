@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>le fichier ne peut pas être lu (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>le jour %1 n'existe pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>« %1 » n'est pas un code de monnaie (le %2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>le cours de %1 le %2 est « %3 », qui n'est pas un nombre décimal positif</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>%1 a deux cours le %2</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>impossibile leggere il file (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>il giorno %1 non esiste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>«%1» non è un codice di valuta (il %2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>il cambio di %1 il %2 è «%3», che non è un numero decimale positivo</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>%1 ha due cambi il %2</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>het bestand kan niet worden gelezen (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>de dag %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>‘%1’ is geen valutacode (op %2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>de koers van %1 op %2 is ‘%3’, geen positief decimaal getal</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>%1 heeft op %2 twee koersen</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

@@ -133,6 +133,22 @@
         <source>the file cannot be read (%1)</source>
         <translation>não é possível ler o ficheiro (%1)</translation>
     </message>
+    <message>
+        <source>the day %1 does not exist</source>
+        <translation>o dia %1 não existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no currency code on %2</source>
+        <translation>«%1» não é um código de moeda (em %2)</translation>
+    </message>
+    <message>
+        <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
+        <translation>a taxa de %1 em %2 é «%3», que não é um número decimal positivo</translation>
+    </message>
+    <message>
+        <source>%1 has two rates on %2</source>
+        <translation>%1 tem duas taxas em %2</translation>
+    </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>

@@ -146,25 +146,40 @@ std::optional<double> rateValue(std::string_view text)
     return value;
 }
 
-std::string dayProblem(const DayRates &day)
+std::optional<DayProblem> dayProblem(const DayRates &day)
 {
     if (!isValidDate(day.date))
-        return "the day " + isoText(day.date) + " does not exist";
-    const std::string when = " on " + isoText(day.date);
+        return DayProblem{DayProblem::Kind::NoSuchDay, {}, {}};
     // Days hold some 30 rates, so a linear search for repeats is cheapest.
     for (std::size_t i = 0; i < day.rates.size(); ++i) {
         const CurrencyRate &entry = day.rates[i];
         if (!isCurrencyCode(entry.currency))
-            return "\"" + entry.currency + "\" is no currency code" + when;
+            return DayProblem{DayProblem::Kind::NotACurrencyCode, entry.currency, {}};
         if (!rateValue(entry.rate))
-            return "the rate of " + entry.currency + when + " is \"" + entry.rate +
-                   "\", which is not a positive decimal number";
+            return DayProblem{DayProblem::Kind::NotARate, entry.currency, entry.rate};
         for (std::size_t j = 0; j < i; ++j) {
             if (day.rates[j].currency == entry.currency)
-                return entry.currency + " has two rates" + when;
+                return DayProblem{DayProblem::Kind::TwoRates, entry.currency, {}};
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string describe(const DayProblem &problem, const Date &date)
+{
+    const std::string when = " on " + isoText(date);
+    switch (problem.kind) {
+    case DayProblem::Kind::NoSuchDay:
+        return "the day " + isoText(date) + " does not exist";
+    case DayProblem::Kind::NotACurrencyCode:
+        return "\"" + problem.currency + "\" is no currency code" + when;
+    case DayProblem::Kind::NotARate:
+        return "the rate of " + problem.currency + when + " is \"" + problem.rate +
+               "\", which is not a positive decimal number";
+    case DayProblem::Kind::TwoRates:
+        break;
+    }
+    return problem.currency + " has two rates" + when;
 }
 
 } // namespace coinwise

@@ -56,9 +56,20 @@ bool isCurrencyCode(std::string_view text);
 // and more digits; positive and finite. Nothing for any other text.
 std::optional<double> rateValue(std::string_view text);
 
-// What is wrong with a day, in plain words (a date that is no date, a code
-// that is no currency code, a rate that is not a positive decimal number,
-// the same currency twice); empty when the day is sound.
-std::string dayProblem(const DayRates &day);
+// What can be wrong with a day: a date that is no date, a code that is no
+// currency code, a rate that is not a positive decimal number, the same
+// currency twice.
+struct DayProblem {
+    enum class Kind { NoSuchDay, NotACurrencyCode, NotARate, TwoRates };
+    Kind kind;
+    std::string currency; // the code at fault, as written
+    std::string rate;     // for NotARate: the rate text
+};
+
+// The first problem of a day; nothing when the day is sound.
+std::optional<DayProblem> dayProblem(const DayRates &day);
+
+// The problem in plain English words, naming the day.
+std::string describe(const DayProblem &problem, const Date &date);
 
 } // namespace coinwise

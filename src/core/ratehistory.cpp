@@ -123,8 +123,8 @@ HistoryTextResult historyFromText(std::string_view text)
                 return failure(where + "a currency without a rate");
             day.rates.push_back({std::string(currency), std::string(nextWord(rest))});
         }
-        if (const std::string problem = dayProblem(day); !problem.empty())
-            return failure(where + problem);
+        if (const std::optional<DayProblem> problem = dayProblem(day))
+            return failure(where + describe(*problem, day.date));
         days.push_back(std::move(day));
     }
     HistoryTextResult result;

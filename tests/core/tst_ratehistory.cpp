@@ -144,7 +144,8 @@ void TestRateHistory::dayProblems()
 
     const DayRates rates = day("2026-12-11", {{currency1.toStdString(), rate1.toStdString()},
                                                {currency2.toStdString(), rate2.toStdString()}});
-    QCOMPARE(QString::fromStdString(dayProblem(rates)), problem);
+    const std::optional<DayProblem> found = dayProblem(rates);
+    QCOMPARE(found ? QString::fromStdString(describe(*found, rates.date)) : QString(), problem);
 }
 
 void TestRateHistory::dayOnOrBefore_data()

@@ -45,14 +45,35 @@ std::string_view view(QByteArrayView bytes)
     return {bytes.data(), static_cast<std::size_t>(bytes.size())};
 }
 
+QString problemText(const DayProblem &problem, const Date &date)
+{
+    const QString day = fromStd(isoText(date));
+    const QString currency = fromStd(problem.currency);
+    switch (problem.kind) {
+    case DayProblem::Kind::NoSuchDay:
+        return QCoreApplication::translate("RatesReader", "the day %1 does not exist").arg(day);
+    case DayProblem::Kind::NotACurrencyCode:
+        return QCoreApplication::translate("RatesReader", "\"%1\" is no currency code on %2")
+            .arg(currency, day);
+    case DayProblem::Kind::NotARate:
+        return QCoreApplication::translate(
+                   "RatesReader",
+                   "the rate of %1 on %2 is \"%3\", which is not a positive decimal number")
+            .arg(currency, day, fromStd(problem.rate));
+    case DayProblem::Kind::TwoRates:
+        break;
+    }
+    return QCoreApplication::translate("RatesReader", "%1 has two rates on %2").arg(currency, day);
+}
+
 // Checks each day and that no date comes twice, then sorts oldest first.
 RatesReadResult checkedDays(std::vector<DayRates> days, const QString &name)
 {
     if (days.empty())
         return failure(name, QCoreApplication::translate("RatesReader", "the file holds no rates"));
     for (const DayRates &day : days) {
-        if (const std::string problem = dayProblem(day); !problem.empty())
-            return failure(name, fromStd(problem));
+        if (const std::optional<DayProblem> problem = dayProblem(day))
+            return failure(name, problemText(*problem, day.date));
     }
     std::sort(days.begin(), days.end(),
               [](const DayRates &a, const DayRates &b) { return a.date < b.date; });
