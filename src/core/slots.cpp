@@ -38,15 +38,6 @@ const std::array<SlotDefinition, kSlotCount> &slotTable()
     return table;
 }
 
-std::optional<int> slotOfIsoCode(std::string_view isoCode)
-{
-    for (int s = 0; s < kSlotCount; ++s) {
-        if (slotTable()[s].isoCode == isoCode)
-            return s;
-    }
-    return std::nullopt;
-}
-
 int baseSlot(BaseMode mode)
 {
     return mode == BaseMode::Dollar ? kDollarSlot : kEuroSlot;

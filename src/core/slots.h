@@ -32,8 +32,6 @@ struct SlotDefinition {
 
 const std::array<SlotDefinition, kSlotCount> &slotTable();
 
-// The slot of an ISO 4217 code (upper case), if one of the 24 carries it.
-std::optional<int> slotOfIsoCode(std::string_view isoCode);
 
 enum class BaseMode { Euro, Dollar };
 

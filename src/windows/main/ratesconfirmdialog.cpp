@@ -55,26 +55,26 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
                          : tr("%1\nThese rates change:").arg(dayAndSource));
     layout->addWidget(heading);
 
-    m_table = new QTableWidget(static_cast<int>(update.changes.size()), 4, this);
-    m_table->setObjectName(QStringLiteral("changes"));
-    m_table->setHorizontalHeaderLabels(
+    auto *table = new QTableWidget(static_cast<int>(update.changes.size()), 4, this);
+    table->setObjectName(QStringLiteral("changes"));
+    table->setHorizontalHeaderLabels(
         {tr("Currency"), tr("Rate table"), tr("Old rate"), tr("New rate")});
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int row = 0; row < m_table->rowCount(); ++row) {
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < table->rowCount(); ++row) {
         const RateChange &change = update.changes[row];
         const QStringList cells{currencyName(change.slot, board),
                                 change.table == BaseMode::Dollar ? tr("per US dollar")
                                                                  : tr("per Euro"),
                                 fromCore(change.oldText), fromCore(change.newText)};
         for (int column = 0; column < cells.size(); ++column)
-            m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
+            table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    m_table->resizeColumnsToContents();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
     // Room for a dozen rows: the list is what the user is asked about.
-    m_table->setMinimumSize(520, 320);
-    layout->addWidget(m_table);
+    table->setMinimumSize(520, 320);
+    layout->addWidget(table);
 
     QStringList notes;
     for (const RateNote &note : update.notes)
