@@ -348,10 +348,6 @@ Diese Kurse ändern sich:</translation>
         <translation>Neuer Kurs</translation>
     </message>
     <message>
-        <source>Euro</source>
-        <translation>Euro</translation>
-    </message>
-    <message>
         <source>per US dollar</source>
         <translation>je US-Dollar</translation>
     </message>

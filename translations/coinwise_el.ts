@@ -348,10 +348,6 @@ These rates change:</source>
         <translation>Νέα ισοτιμία</translation>
     </message>
     <message>
-        <source>Euro</source>
-        <translation>Ευρώ</translation>
-    </message>
-    <message>
         <source>per US dollar</source>
         <translation>ανά δολάριο ΗΠΑ</translation>
     </message>

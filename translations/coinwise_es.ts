@@ -348,10 +348,6 @@ Cambian estos tipos:</translation>
         <translation>Tipo nuevo</translation>
     </message>
     <message>
-        <source>Euro</source>
-        <translation>Euro</translation>
-    </message>
-    <message>
         <source>per US dollar</source>
         <translation>por dólar EE. UU.</translation>
     </message>

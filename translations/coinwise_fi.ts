@@ -348,10 +348,6 @@ Nämä kurssit muuttuvat:</translation>
         <translation>Uusi kurssi</translation>
     </message>
     <message>
-        <source>Euro</source>
-        <translation>Euro</translation>
-    </message>
-    <message>
         <source>per US dollar</source>
         <translation>USA:n dollaria kohden</translation>
     </message>

@@ -135,15 +135,15 @@
     </message>
     <message>
         <source>the day %1 does not exist</source>
-        <translation>le jour %1 n'existe pas</translation>
+        <translation>le jour %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no currency code on %2</source>
-        <translation>« %1 » n'est pas un code de monnaie (le %2)</translation>
+        <translation>« %1 » n&apos;est pas un code de monnaie (le %2)</translation>
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
-        <translation>le cours de %1 le %2 est « %3 », qui n'est pas un nombre décimal positif</translation>
+        <translation>le cours de %1 le %2 est « %3 », qui n&apos;est pas un nombre décimal positif</translation>
     </message>
     <message>
         <source>%1 has two rates on %2</source>
@@ -346,10 +346,6 @@ Ces cours changent&#xa0;:</translation>
     <message>
         <source>New rate</source>
         <translation>Nouveau cours</translation>
-    </message>
-    <message>
-        <source>Euro</source>
-        <translation>Euro</translation>
     </message>
     <message>
         <source>per US dollar</source>

@@ -348,10 +348,6 @@ Variano questi cambi:</translation>
         <translation>Nuovo cambio</translation>
     </message>
     <message>
-        <source>Euro</source>
-        <translation>Euro</translation>
-    </message>
-    <message>
         <source>per US dollar</source>
         <translation>per dollaro USA</translation>
     </message>

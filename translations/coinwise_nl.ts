@@ -348,10 +348,6 @@ Deze koersen veranderen:</translation>
         <translation>Nieuwe koers</translation>
     </message>
     <message>
-        <source>Euro</source>
-        <translation>Euro</translation>
-    </message>
-    <message>
         <source>per US dollar</source>
         <translation>per US-dollar</translation>
     </message>

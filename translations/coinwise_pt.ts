@@ -348,10 +348,6 @@ Estas taxas mudam:</translation>
         <translation>Taxa nova</translation>
     </message>
     <message>
-        <source>Euro</source>
-        <translation>Euro</translation>
-    </message>
-    <message>
         <source>per US dollar</source>
         <translation>por dólar dos EUA</translation>
     </message>

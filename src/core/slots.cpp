@@ -96,13 +96,13 @@ std::string_view trimmed(std::string_view text)
 
 } // namespace
 
-BaseMode baseModeFromText(std::string_view text)
+bool booleanFromText(std::string_view text)
 {
     const std::string word = lowered(trimmed(text));
     if (word == "true")
-        return BaseMode::Dollar;
+        return true;
     if (word == "false" || word.empty())
-        return BaseMode::Euro;
+        return false;
     // The stored text is ours ("True"/"False"), so a plain number in C form
     // is all we need to accept beyond the two words.
     double value = 0.0;
@@ -112,13 +112,23 @@ BaseMode baseModeFromText(std::string_view text)
         ++begin;
     const auto [next, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || next != end || !std::isfinite(value))
-        return BaseMode::Euro;
-    return value != 0.0 ? BaseMode::Dollar : BaseMode::Euro;
+        return false;
+    return value != 0.0;
+}
+
+std::string_view booleanText(bool value)
+{
+    return value ? "True" : "False";
+}
+
+BaseMode baseModeFromText(std::string_view text)
+{
+    return booleanFromText(text) ? BaseMode::Dollar : BaseMode::Euro;
 }
 
 std::string_view baseModeText(BaseMode mode)
 {
-    return mode == BaseMode::Dollar ? "True" : "False";
+    return booleanText(mode == BaseMode::Dollar);
 }
 
 } // namespace coinwise

@@ -50,8 +50,12 @@ RateTable designDollarRates(const NumberLocale &locale = {});
 // The read-only entry of each table: its own base currency.
 bool isFixedRate(BaseMode table, int slot);
 
-// Parses the stored base-mode text: "True"/"False" in any letter case, or a
-// number where non-zero means dollar base; anything else is Euro base.
+// The stored Boolean texts: "True"/"False" written; read in any letter
+// case, or a number where non-zero means true; anything else is false.
+bool booleanFromText(std::string_view text);
+std::string_view booleanText(bool value);
+
+// The base mode is stored as "dollar base": "True" or "False".
 BaseMode baseModeFromText(std::string_view text);
 std::string_view baseModeText(BaseMode mode);
 

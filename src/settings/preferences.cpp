@@ -101,14 +101,14 @@ QString sourceText(RatesSource source)
     return QStringLiteral("Design");
 }
 
-QString booleanText(bool value)
+QString storedBoolean(bool value)
 {
-    return fromCore(baseModeText(value ? BaseMode::Dollar : BaseMode::Euro));
+    return fromCore(booleanText(value));
 }
 
-bool booleanFrom(const QString &text)
+bool storedBooleanValue(const QString &text)
 {
-    return baseModeFromText(toCore(text)) == BaseMode::Dollar;
+    return booleanFromText(toCore(text));
 }
 
 } // namespace
@@ -123,7 +123,7 @@ RatesOrigin Preferences::origin(const std::function<settings::Key(const char *)>
         origin.source = RatesSource::Bank;
         origin.date = *date;
         origin.fileName = toCore(read(key("File"), QString()));
-        origin.chosenDay = booleanFrom(read(key("PastDay"), QString()));
+        origin.chosenDay = storedBooleanValue(read(key("PastDay"), QString()));
     } else if (source == QStringLiteral("Own")) {
         origin.source = RatesSource::Own;
     } else if (source.isNull()) {
@@ -134,7 +134,7 @@ RatesOrigin Preferences::origin(const std::function<settings::Key(const char *)>
 
 std::optional<RatesSnapshot> Preferences::beforeUpdate(const BoardSettings &defaults) const
 {
-    if (!booleanFrom(read(settings::undoKey(QStringLiteral("Held")), QString())))
+    if (!storedBooleanValue(read(settings::undoKey(QStringLiteral("Held")), QString())))
         return std::nullopt;
     RatesSnapshot snapshot{defaults.euroRates, defaults.dollarRates, {}};
     const QString writtenIn = read(settings::undoKey(QStringLiteral("Locale")), QString());
@@ -154,7 +154,7 @@ std::optional<RatesSnapshot> Preferences::beforeUpdate(const BoardSettings &defa
 
 bool Preferences::updateAtStart() const
 {
-    return booleanFrom(read(settings::updateAtStartKey(), QString()));
+    return storedBooleanValue(read(settings::updateAtStartKey(), QString()));
 }
 
 void Preferences::setBaseMode(BaseMode mode)
@@ -189,7 +189,7 @@ void Preferences::queueOrigin(const std::function<settings::Key(const char *)> &
     const bool bank = origin.source == RatesSource::Bank;
     queue(key("Date"), bank ? fromCore(isoText(origin.date)) : QString());
     queue(key("File"), bank ? fromCore(origin.fileName) : QString());
-    queue(key("PastDay"), booleanText(bank && origin.chosenDay));
+    queue(key("PastDay"), storedBoolean(bank && origin.chosenDay));
 }
 
 void Preferences::setRatesOrigin(const RatesOrigin &origin)
@@ -199,7 +199,7 @@ void Preferences::setRatesOrigin(const RatesOrigin &origin)
 
 void Preferences::setBeforeUpdate(const std::optional<RatesSnapshot> &snapshot)
 {
-    queue(settings::undoKey(QStringLiteral("Held")), booleanText(snapshot.has_value()));
+    queue(settings::undoKey(QStringLiteral("Held")), storedBoolean(snapshot.has_value()));
     if (!snapshot)
         return;
     for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
@@ -215,7 +215,7 @@ void Preferences::setBeforeUpdate(const std::optional<RatesSnapshot> &snapshot)
 
 void Preferences::setUpdateAtStart(bool on)
 {
-    queue(settings::updateAtStartKey(), booleanText(on));
+    queue(settings::updateAtStartKey(), storedBoolean(on));
 }
 
 void Preferences::setName(int slot, const std::string &name)

@@ -1,6 +1,7 @@
 #include "windows/translations.h"
 
 #include "core/languages.h"
+#include "core/slots.h"
 #include "settings/numberlocale_qt.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,15 @@ QString shownName(int slot, std::string_view storedName)
     if (!isDesignName(slot, storedName))
         return fromCore(storedName);
     return fromCore(designName(slot, currentLanguage().toStdString()));
+}
+
+QString currencyName(int slot, std::string_view storedName)
+{
+    if (!storedName.empty())
+        return shownName(slot, storedName);
+    if (slot == kEuroSlot)
+        return QCoreApplication::translate("coinwise::frmCurr", "Euro");
+    return shownName(slot, slotTable()[slot].caption);
 }
 
 } // namespace coinwise

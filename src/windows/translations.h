@@ -41,4 +41,9 @@ QString currentLanguage();
 // user never changed, in the current language; the user's own name as typed.
 QString shownName(int slot, std::string_view storedName);
 
+// The currency of a slot in words, for lists, messages and screen readers:
+// its shown name, or for a button without a name its design name ("Euro"
+// for the Euro) in the current language.
+QString currencyName(int slot, std::string_view storedName);
+
 } // namespace coinwise

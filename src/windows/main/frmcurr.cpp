@@ -727,9 +727,7 @@ void frmCurr::renderName(int slot)
 
     // Screen readers name the slot's controls after its currency; a button
     // without caption still needs a name, so it keeps its design one.
-    QString currency = name;
-    if (currency.isEmpty())
-        currency = slot == kEuroSlot ? tr("Euro") : shownName(slot, slotTable()[slot].caption);
+    const QString currency = currencyName(slot, m_board.name(slot));
     m_buttons[slot]->setAccessibleName(currency);
     m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
@@ -846,10 +844,7 @@ void frmCurr::copyResults()
         return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
     for (int s = 0; s < kSlotCount; ++s) {
-        QString name = shownName(s, m_board.name(s));
-        if (name.isEmpty() && s == kEuroSlot)
-            name = tr("Euro");
-        rows.append(QStringList{cell(name), cell(fromCore(m_board.result(s))),
+        rows.append(QStringList{cell(currencyName(s, m_board.name(s))), cell(fromCore(m_board.result(s))),
                                 cell(fromCore(record->rates[s])), origin}
                         .join(QLatin1Char('\t')));
     }

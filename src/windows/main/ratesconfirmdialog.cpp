@@ -12,19 +12,9 @@
 
 namespace coinwise {
 
-namespace {
-
-QString currencyName(int slot, const Board &board)
-{
-    const QString name = shownName(slot, board.name(slot));
-    return name.isEmpty() && slot == kEuroSlot ? RatesConfirmDialog::tr("Euro") : name;
-}
-
-} // namespace
-
 QString RatesConfirmDialog::noteText(const RateNote &note, const Board &board)
 {
-    const QString currency = note.slot >= 0 ? currencyName(note.slot, board) : QString();
+    const QString currency = note.slot >= 0 ? currencyName(note.slot, board.name(note.slot)) : QString();
     switch (note.kind) {
     case RateNote::Kind::NoDollarRate:
         return tr("The bank published no US dollar rate that day: the US dollar table stays "
@@ -63,7 +53,7 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < table->rowCount(); ++row) {
         const RateChange &change = update.changes[row];
-        const QStringList cells{currencyName(change.slot, board),
+        const QStringList cells{currencyName(change.slot, board.name(change.slot)),
                                 change.table == BaseMode::Dollar ? tr("per US dollar")
                                                                  : tr("per Euro"),
                                 fromCore(change.oldText), fromCore(change.newText)};

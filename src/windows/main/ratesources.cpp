@@ -35,10 +35,18 @@ RateSources::RateSources(QWidget *window, const RatesPlaces &places, const QLoca
     , m_window(window)
     , m_places(places)
     , m_locale(locale)
-    , m_download(new RateDownload(this))
     , m_loader(places.pluginFolder)
     , m_history(cacheFolder(places))
 {
+    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &RateSources::finishRead);
+}
+
+RateDownload *RateSources::download()
+{
+    // Made when first needed: nothing of the network is set up at start.
+    if (m_download)
+        return m_download;
+    m_download = new RateDownload(this);
     connect(m_download, &RateDownload::progress, this, [this](qint64 received, qint64 total) {
         if (m_progress && total > 0) {
             m_progress->setMaximum(static_cast<int>(total));
@@ -58,7 +66,7 @@ RateSources::RateSources(QWidget *window, const RatesPlaces &places, const QLoca
         closeProgress();
         setBusy(false);
     });
-    connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &RateSources::finishRead);
+    return m_download;
 }
 
 RateSources::~RateSources()
@@ -128,7 +136,7 @@ void RateSources::fetch(const QString &fileName, const QString &label, Then then
     m_fileName = fileName;
     m_then = then;
     showProgress(label);
-    m_download->start(fileName);
+    download()->start(fileName);
 }
 
 void RateSources::read(Job job, const QString &fileName, Then then)
@@ -257,7 +265,7 @@ void RateSources::showProgress(const QString &label)
     m_progress->setMinimumDuration(0);
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);
-    connect(m_progress, &QProgressDialog::canceled, m_download, &RateDownload::cancel);
+    connect(m_progress, &QProgressDialog::canceled, download(), &RateDownload::cancel);
     m_progress->show();
 }
 

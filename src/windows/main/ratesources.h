@@ -41,7 +41,7 @@ public:
     ~RateSources() override;
 
     bool isBusy() const { return m_busy; }
-    RateDownload *download() const { return m_download; }
+    RateDownload *download();
 
 public Q_SLOTS:
     void updateToday();
