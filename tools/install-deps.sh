@@ -13,6 +13,7 @@ qt6-base-dev
 qt6-qpa-plugins
 qt6-multimedia-dev
 libarchive-dev
+libicu-dev
 qt6-tools-dev
 qt6-l10n-tools
 qt6-translations-l10n

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     clock.start();
     ticker.start();
     QTimer::singleShot(0, &window, [&window, path = QString::fromLocal8Bit(argv[2])] {
-        window.rateSources()->importFile(path);
+        window.ratesService()->importFile(path);
     });
     return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 #include "windows/look.h"
 #include "windows/main/frmcurr.h"
 #include "windows/splash/frmsplash.h"
-#include "windows/translations.h"
+#include "locale/translations.h"
 
 #include <QApplication>
 #include <QDir>

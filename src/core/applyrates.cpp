@@ -1,5 +1,8 @@
 #include "core/applyrates.h"
 
+#include "core/currencies.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,25 +19,33 @@ std::string localized(std::string_view pointDecimal, const NumberLocale &locale)
     return relocalizeNumber(pointDecimal, NumberLocale{}, locale).value_or(std::string(pointDecimal));
 }
 
-// The Euro rate a slot takes from the day, as published with a point: the
-// day's own rate, or for a legacy currency that the day does not quote, the
-// rate fixed by law.
-std::optional<std::string> euroRateOf(const SlotDefinition &slot, const DayRates &day)
-{
-    if (const std::string *published = day.rateOf(slot.isoCode))
-        return *published;
-    if (slot.kind == CurrencyKind::Legacy)
-        return std::string(slot.irrevocableRate);
-    return std::nullopt;
-}
-
-void setRate(RatesUpdate &update, BaseMode table, int slot, const std::string &text)
+// A rate whose value stays is rewritten as the bank writes it, but it is no
+// change to ask the user about.
+void setRate(RatesUpdate &update, BaseMode table, int slot, const std::string &text,
+             const NumberLocale &locale)
 {
     RateTable &rates = table == BaseMode::Euro ? update.euroRates : update.dollarRates;
     if (rates[slot] == text)
         return;
-    update.changes.push_back({table, slot, rates[slot], text});
+    const std::optional<double> before = toNumber(rates[slot], locale);
+    if (!before || before != toNumber(text, locale))
+        update.changes.push_back({table, slot, rates[slot], text});
     rates[slot] = text;
+}
+
+std::optional<std::string> dollarRate(double euroRate, std::optional<double> usdRate,
+                                      const NumberLocale &locale)
+{
+    if (!usdRate)
+        return std::nullopt;
+    const std::optional<std::string> text = tenDigitText(euroRate / *usdRate, NumberLocale{});
+    return text ? std::optional(localized(*text, locale)) : std::nullopt;
+}
+
+std::optional<double> usdRateOf(const DayRates &day)
+{
+    const std::string *text = day.rateOf("USD");
+    return text ? rateValue(*text) : std::nullopt;
 }
 
 } // namespace
@@ -81,45 +92,52 @@ std::optional<std::string> tenDigitText(double value, const NumberLocale &locale
     return text;
 }
 
+std::optional<SlotRates> slotRatesOn(std::string_view code, const DayRates &day,
+                                     const NumberLocale &locale)
+{
+    const std::optional<std::string> euroText = euroRateOn(code, day);
+    const std::optional<double> euroRate = euroText ? rateValue(*euroText) : std::nullopt;
+    if (!euroRate)
+        return std::nullopt;
+    return SlotRates{localized(*euroText, locale),
+                     dollarRate(*euroRate, usdRateOf(day), locale).value_or(std::string())};
+}
+
 RatesUpdate applyDayRates(const DayRates &day, const RateTable &euroRates,
-                          const RateTable &dollarRates, const RenamedSlots &renamed,
-                          const NumberLocale &locale)
+                          const RateTable &dollarRates, const Codes &codes,
+                          const SlotFlags &leftOut, const NumberLocale &locale)
 {
     RatesUpdate update{euroRates, dollarRates, {}, {}};
-    const std::string *usdText = day.rateOf(slotTable()[kDollarSlot].isoCode);
-    const std::optional<double> usdRate = usdText ? rateValue(*usdText) : std::nullopt;
+    const std::optional<double> usdRate = usdRateOf(day);
     if (!usdRate)
         update.notes.push_back({RateNote::Kind::NoDollarRate});
 
-    std::array<std::optional<double>, kSlotCount> euroValues{};
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const SlotDefinition &definition = slotTable()[slot];
-        if (definition.kind == CurrencyKind::Base)
+        if (slot == baseSlot(BaseMode::Euro))
             continue;
-        if (renamed[static_cast<std::size_t>(slot)]) {
+        if (leftOut[static_cast<std::size_t>(slot)]) {
             update.notes.push_back({RateNote::Kind::Renamed, slot});
             continue;
         }
-        const std::optional<std::string> rate = euroRateOf(definition, day);
-        euroValues[static_cast<std::size_t>(slot)] = rate ? rateValue(*rate) : std::nullopt;
-        if (!euroValues[static_cast<std::size_t>(slot)]) {
+        const std::optional<std::string> rate = euroRateOn(codes[slot], day);
+        const std::optional<double> value = rate ? rateValue(*rate) : std::nullopt;
+        if (!value) {
             update.notes.push_back({RateNote::Kind::NotPublished, slot});
             continue;
         }
-        setRate(update, BaseMode::Euro, slot, localized(*rate, locale));
+        setRate(update, BaseMode::Euro, slot, localized(*rate, locale), locale);
+        if (slot == baseSlot(BaseMode::Dollar))
+            continue;
+        if (const std::optional<std::string> text = dollarRate(*value, usdRate, locale))
+            setRate(update, BaseMode::Dollar, slot, *text, locale);
     }
-
-    if (usdRate) {
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (slot == kDollarSlot)
-                continue;
-            const double euroRate = slot == kEuroSlot ? 1.0 : euroValues[static_cast<std::size_t>(slot)].value_or(0.0);
-            if (euroRate == 0.0)
-                continue;
-            if (const std::optional<std::string> text = tenDigitText(euroRate / *usdRate, NumberLocale{}))
-                setRate(update, BaseMode::Dollar, slot, localized(*text, locale));
-        }
-    }
+    // Euros per US dollar.
+    if (const std::optional<std::string> text = dollarRate(1.0, usdRate, locale))
+        setRate(update, BaseMode::Dollar, baseSlot(BaseMode::Euro), *text, locale);
+    std::stable_sort(update.changes.begin(), update.changes.end(),
+                     [](const RateChange &a, const RateChange &b) {
+                         return a.table == BaseMode::Euro && b.table == BaseMode::Dollar;
+                     });
     return update;
 }
 

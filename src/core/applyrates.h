@@ -25,7 +25,7 @@ struct RateChange {
 struct RateNote {
     enum class Kind {
         NoDollarRate, // the day has no US dollar rate: the dollar table stays
-        Renamed,      // the slot's button has a name of the user's own
+        Renamed,      // the user renamed the button without choosing a currency
         NotPublished, // the day has no rate for the slot's currency
     };
     Kind kind;
@@ -40,13 +40,23 @@ struct RatesUpdate {
     std::vector<RateNote> notes;
 };
 
-// Slots whose button the user gave a name of their own: they may no longer
-// stand for the currency the bank quotes under the slot's code.
-using RenamedSlots = std::array<bool, kSlotCount>;
+// The rates of one currency in both tables, as the locale writes them; the
+// dollar rate is empty when the day has no US dollar rate.
+struct SlotRates {
+    std::string euroRate;
+    std::string dollarRate;
+};
 
+// Nothing when the day has no rate for the currency (see euroRateOn()).
+std::optional<SlotRates> slotRatesOn(std::string_view code, const DayRates &day,
+                                     const NumberLocale &locale);
+
+// The day's rates for the currencies on the buttons. Slots marked as left
+// out keep their rates, with a note. A rate whose value does not change is
+// written as the bank writes it, but not listed as a change.
 RatesUpdate applyDayRates(const DayRates &day, const RateTable &euroRates,
-                          const RateTable &dollarRates, const RenamedSlots &renamed,
-                          const NumberLocale &locale);
+                          const RateTable &dollarRates, const Codes &codes,
+                          const SlotFlags &leftOut, const NumberLocale &locale);
 
 // A finite number with 10 significant digits, no trailing zeros, the locale's
 // decimal separator; in exponent form ("1.5E+16") only below 1E-05 or from

@@ -18,6 +18,7 @@ BoardSettings designSettings(const NumberLocale &locale)
     settings.dollarRates = designDollarRates(locale);
     for (int s = 0; s < kSlotCount; ++s)
         settings.names[s] = slotTable()[s].caption;
+    settings.codes = designCodes();
     return settings;
 }
 
@@ -36,6 +37,8 @@ Board::Board(const NumberLocale &locale, BoardSettings settings)
     , m_euroRates(std::move(settings.euroRates))
     , m_dollarRates(std::move(settings.dollarRates))
     , m_names(std::move(settings.names))
+    , m_ownNames(settings.ownNames)
+    , m_codes(std::move(settings.codes))
     , m_origin(std::move(settings.origin))
     , m_beforeUpdate(std::move(settings.beforeUpdate))
 {
@@ -58,11 +61,12 @@ RateLook Board::rateLook(BaseMode table, int slot) const
     return m_failed[tableIndex(table)][slot] ? RateLook::Failed : RateLook::Editable;
 }
 
-int Board::storedRateCount(BaseMode table)
+SlotFlags Board::renamedWithoutCurrency() const
 {
-    // The dollar table keeps the Euro's entry too (Euros per US dollar);
-    // the Euro table's last entry is its fixed "1".
-    return table == BaseMode::Dollar ? kSlotCount : kSlotCount - 1;
+    SlotFlags flags{};
+    for (int s = 0; s < kSlotCount; ++s)
+        flags[s] = m_ownNames[s] && m_codes[s] == slotTable()[s].code;
+    return flags;
 }
 
 Changes Board::convert(int sourceSlot, std::string_view amount)
@@ -84,7 +88,7 @@ Changes Board::convert(int sourceSlot, std::string_view amount)
     }
     m_results = std::move(outcome.results);
     m_lastConversion = ConversionRecord{m_baseMode, ratesInForce(), m_origin};
-    m_prompt = {PromptKind::Source, sourceSlot, m_names[sourceSlot]};
+    m_prompt = {PromptKind::Source, sourceSlot, label(sourceSlot)};
     m_flipBackSlot = sourceSlot;
     changes.results = true;
     changes.flipBack = true;
@@ -95,7 +99,7 @@ Changes Board::switchBaseMode()
 {
     m_baseMode = m_baseMode == BaseMode::Dollar ? BaseMode::Euro : BaseMode::Dollar;
     // Either way the coin's back shows the US dollar.
-    m_flipBackSlot = kDollarSlot;
+    m_flipBackSlot = baseSlot(BaseMode::Dollar);
     Changes changes;
     changes.baseMode = true;
     changes.flipBack = true;
@@ -116,7 +120,7 @@ Changes Board::enterEditMode()
     if (inEditMode())
         return changes;
     m_editTable = m_baseMode;
-    m_ratesTyped = false;
+    m_beforeEdit = {m_euroRates, m_dollarRates, m_origin};
     changes.editMode = true;
     return changes;
 }
@@ -132,7 +136,9 @@ LeaveEditOutcome Board::leaveEditMode()
     outcome.table = table;
     outcome.changes.rateLooks = true;
     auto &failed = m_failed[tableIndex(table)];
-    for (int s = 0; s < storedRateCount(table); ++s) {
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (!isStoredRate(table, s))
+            continue;
         if (!isNumeric(rates(table)[s], m_locale)) {
             failed[s] = true;
             outcome.failedSlot = s;
@@ -143,18 +149,59 @@ LeaveEditOutcome Board::leaveEditMode()
     }
     m_editTable.reset();
     outcome.changes.editMode = true;
-    if (m_ratesTyped && m_origin.source != RatesSource::Own) {
+    if (m_origin.source != RatesSource::Own && valuesChanged()) {
         m_origin = {RatesSource::Own, {}, {}, false};
         outcome.changes.origin = true;
     }
     return outcome;
 }
 
+bool Board::valuesChanged() const
+{
+    // Typing that ends where it began, or writes the same number otherwise,
+    // leaves the rates as they came.
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
+        const RateTable &before =
+            table == BaseMode::Dollar ? m_beforeEdit.dollarRates : m_beforeEdit.euroRates;
+        for (int s = 0; s < kSlotCount; ++s) {
+            const std::string &now = rates(table)[s];
+            if (now != before[s] && toNumber(now, m_locale) != toNumber(before[s], m_locale))
+                return true;
+        }
+    }
+    return false;
+}
+
 Changes Board::rename(int slot, std::string name)
 {
     m_names[slot] = std::move(name);
+    m_ownNames[slot] = true;
     Changes changes;
     changes.renamedSlot = slot;
+    return changes;
+}
+
+Changes Board::chooseCurrency(int slot, std::string code, const std::optional<SlotRates> &rates)
+{
+    Changes changes;
+    if (inEditMode() || slot == baseSlot(BaseMode::Euro) || slot == baseSlot(BaseMode::Dollar))
+        return changes;
+    m_codes[slot] = std::move(code);
+    changes.renamedSlot = slot;
+    // The amount beside the button was in the currency it had.
+    m_results[slot].clear();
+    changes.results = true;
+    if (!rates)
+        return changes;
+    m_euroRates[slot] = rates->euroRate;
+    if (!rates->dollarRate.empty())
+        m_dollarRates[slot] = rates->dollarRate;
+    // An undo must not bring back the rate of the currency the button had.
+    if (m_beforeUpdate) {
+        m_beforeUpdate->euroRates[slot] = m_euroRates[slot];
+        m_beforeUpdate->dollarRates[slot] = m_dollarRates[slot];
+    }
+    changes.rates = true;
     return changes;
 }
 
@@ -164,7 +211,6 @@ Changes Board::setRate(BaseMode table, int slot, std::string text)
     if (isFixedRate(table, slot))
         return changes;
     mutableRates(table)[slot] = std::move(text);
-    m_ratesTyped = true;
     changes.rates = true;
     return changes;
 }

@@ -8,6 +8,7 @@
 #include "core/dayrates.h"
 #include "core/displayformat.h"
 #include "core/numbers.h"
+#include "core/applyrates.h"
 #include "core/slots.h"
 
 #include <array>
@@ -18,6 +19,7 @@
 namespace coinwise {
 
 using Names = std::array<std::string, kSlotCount>;
+
 
 // Where the rates in the tables come from: the design rates, the bank's rates
 // of a day (read from a file or fetched), or rates the user typed.
@@ -45,6 +47,8 @@ struct BoardSettings {
     RateTable euroRates;
     RateTable dollarRates;
     Names names;
+    SlotFlags ownNames{}; // names given by the user, shown as typed
+    Codes codes;
     RatesOrigin origin;
     std::optional<RatesSnapshot> beforeUpdate;
 };
@@ -57,14 +61,22 @@ RatesSource sourceOfUnmarkedRates(const RateTable &euroRates, const RateTable &d
 // The design state, with the design rates written for the locale.
 BoardSettings designSettings(const NumberLocale &locale);
 
+// What names a button: the name stored for it, whether the user gave that
+// name, and the currency the button stands for.
+struct ButtonLabel {
+    std::string name;
+    bool ownName = false;
+    std::string code;
+};
+
 enum class PromptKind { None, Source, AskAmount };
 
 // What the prompt label says: nothing yet, the source currency of the last
-// conversion (its name as it was then), or a request for an amount.
+// conversion (its label as it was then), or a request for an amount.
 struct Prompt {
     PromptKind kind = PromptKind::None;
     int slot = 0;
-    std::string name;
+    ButtonLabel label;
 };
 
 // How a rate box looks in edit mode.
@@ -111,6 +123,13 @@ public:
     const RateTable &rates(BaseMode table) const;
     const RateTable &ratesInForce() const { return rates(m_baseMode); }
     const std::string &name(int slot) const { return m_names[slot]; }
+    bool hasOwnName(int slot) const { return m_ownNames[slot]; }
+    const std::string &code(int slot) const { return m_codes[slot]; }
+    ButtonLabel label(int slot) const { return {m_names[slot], m_ownNames[slot], m_codes[slot]}; }
+    const Codes &codes() const { return m_codes; }
+    // Slots left out of rate updates: renamed by the user without a currency
+    // chosen, so they may stand for something the bank does not quote.
+    SlotFlags renamedWithoutCurrency() const;
     const std::string &result(int slot) const { return m_results[slot]; }
     const Prompt &prompt() const { return m_prompt; }
     // The slot whose picture the coin shows on its back; none for the
@@ -125,16 +144,17 @@ public:
     const std::optional<RatesSnapshot> &beforeUpdate() const { return m_beforeUpdate; }
     const std::optional<ConversionRecord> &lastConversion() const { return m_lastConversion; }
 
-    // The slots whose rates a table keeps across a restart, in the order
-    // leaving edit mode tests them.
-    static int storedRateCount(BaseMode table);
-
     Changes convert(int sourceSlot, std::string_view amount);
     Changes switchBaseMode();
     Changes setPrecision(Precision precision);
     Changes enterEditMode();
     LeaveEditOutcome leaveEditMode();
     Changes rename(int slot, std::string name);
+    // Puts a currency of the catalogue on a button, with its rates when they
+    // are known; otherwise the slot keeps the rates it had. The base slots
+    // keep theirs.
+    Changes chooseCurrency(int slot, std::string code,
+                           const std::optional<SlotRates> &rates = std::nullopt);
     // What the user types into a rate box or a result box; the read-only
     // entries take nothing.
     Changes setRate(BaseMode table, int slot, std::string text);
@@ -147,6 +167,7 @@ public:
 private:
     RateTable &mutableRates(BaseMode table);
     void setTables(const RateTable &euroRates, const RateTable &dollarRates);
+    bool valuesChanged() const;
 
     NumberLocale m_locale;
     BaseMode m_baseMode;
@@ -154,12 +175,14 @@ private:
     RateTable m_euroRates;
     RateTable m_dollarRates;
     Names m_names;
+    SlotFlags m_ownNames{};
+    Codes m_codes;
     ResultTexts m_results;
     Prompt m_prompt;
     std::optional<int> m_flipBackSlot;
     std::optional<BaseMode> m_editTable;
     std::array<std::array<bool, kSlotCount>, 2> m_failed{};
-    bool m_ratesTyped = false; // since edit mode began
+    RatesSnapshot m_beforeEdit; // the tables as edit mode began
     RatesOrigin m_origin;
     std::optional<RatesSnapshot> m_beforeUpdate;
     std::optional<ConversionRecord> m_lastConversion;

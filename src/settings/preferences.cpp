@@ -1,6 +1,9 @@
 #include "settings/preferences.h"
 
-#include "settings/numberlocale_qt.h"
+#include "core/currencies.h"
+#include "locale/currencynames.h"
+#include "locale/qtbridge.h"
+#include "settings/migration.h"
 
 namespace coinwise {
 
@@ -16,11 +19,18 @@ Preferences::Preferences(SettingsStore &store, const QLocale &locale)
     : m_store(store)
     , m_locale(locale)
     , m_numbers(numberLocaleFrom(locale))
+    // An earlier version's file is read as migrated at once, and written so
+    // with the first save.
+    , m_pending(migrationEntries(store))
 {
 }
 
 QString Preferences::read(const settings::Key &key, const QString &fallback) const
 {
+    for (auto entry = m_pending.crbegin(); entry != m_pending.crend(); ++entry) {
+        if (entry->section == key.section && entry->key == key.name)
+            return entry->value;
+    }
     return m_store.read(key.section, key.name, fallback);
 }
 
@@ -64,7 +74,7 @@ std::string Preferences::name(int slot, const std::string &fallback) const
     return toCore(read(settings::nameKey(slot), fromCore(fallback)).left(kLongestName));
 }
 
-BoardSettings Preferences::load(const BoardSettings &defaults) const
+BoardSettings Preferences::load(const BoardSettings &defaults)
 {
     BoardSettings settings;
     settings.baseMode = baseMode();
@@ -74,11 +84,26 @@ BoardSettings Preferences::load(const BoardSettings &defaults) const
             table == BaseMode::Dollar ? defaults.dollarRates : defaults.euroRates;
         RateTable &rates = table == BaseMode::Dollar ? settings.dollarRates : settings.euroRates;
         rates = fallback;
-        for (int s = 0; s < Board::storedRateCount(table); ++s)
-            rates[s] = rate(table, s, fallback[s]);
+        for (int s = 0; s < kSlotCount; ++s) {
+            if (isStoredRate(table, s))
+                rates[s] = rate(table, s, fallback[s]);
+        }
     }
-    for (int s = 0; s < kSlotCount; ++s)
+    m_unknownCodes.clear();
+    for (int s = 0; s < kSlotCount; ++s) {
         settings.names[s] = name(s, defaults.names[s]);
+        settings.ownNames[s] = booleanFromText(toCore(read(settings::ownNameKey(s), QString())));
+        settings.codes[s] = defaults.codes[s];
+        const std::string code = toCore(read(settings::currencyCodeKey(s), QString()));
+        const bool baseSlot = s == coinwise::baseSlot(BaseMode::Euro)
+                              || s == coinwise::baseSlot(BaseMode::Dollar);
+        if (code.empty() || baseSlot)
+            continue;
+        if (findCurrency(code) || isKnownCurrency(code))
+            settings.codes[s] = code;
+        else
+            m_unknownCodes.push_back({s, code});
+    }
     settings.origin = origin(settings::ratesOriginKey,
                              sourceOfUnmarkedRates(settings.euroRates, settings.dollarRates,
                                                    m_numbers));
@@ -140,7 +165,9 @@ std::optional<RatesSnapshot> Preferences::beforeUpdate(const BoardSettings &defa
     const QString writtenIn = read(settings::undoKey(QStringLiteral("Locale")), QString());
     for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
         RateTable &rates = table == BaseMode::Dollar ? snapshot.dollarRates : snapshot.euroRates;
-        for (int s = 0; s < Board::storedRateCount(table); ++s) {
+        for (int s = 0; s < kSlotCount; ++s) {
+            if (!isStoredRate(table, s))
+                continue;
             const QString stored = read(settings::undoKey(settings::rateKey(table, s).name), QString());
             if (!stored.isNull())
                 rates[s] = localized(stored, writtenIn);
@@ -177,8 +204,10 @@ void Preferences::setRates(const RateTable &euroRates, const RateTable &dollarRa
 {
     for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
         const RateTable &rates = table == BaseMode::Dollar ? dollarRates : euroRates;
-        for (int s = 0; s < Board::storedRateCount(table); ++s)
-            setRate(table, s, rates[s]);
+        for (int s = 0; s < kSlotCount; ++s) {
+            if (isStoredRate(table, s))
+                setRate(table, s, rates[s]);
+        }
     }
 }
 
@@ -205,8 +234,10 @@ void Preferences::setBeforeUpdate(const std::optional<RatesSnapshot> &snapshot)
     for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar}) {
         const RateTable &rates = table == BaseMode::Dollar ? snapshot->dollarRates
                                                            : snapshot->euroRates;
-        for (int s = 0; s < Board::storedRateCount(table); ++s)
-            queue(settings::undoKey(settings::rateKey(table, s).name), fromCore(rates[s]));
+        for (int s = 0; s < kSlotCount; ++s) {
+            if (isStoredRate(table, s))
+                queue(settings::undoKey(settings::rateKey(table, s).name), fromCore(rates[s]));
+        }
     }
     queue(settings::undoKey(QStringLiteral("Locale")), m_locale.name());
     queueOrigin([](const char *name) { return settings::undoKey(QLatin1String(name)); },
@@ -221,6 +252,12 @@ void Preferences::setUpdateAtStart(bool on)
 void Preferences::setName(int slot, const std::string &name)
 {
     queue(settings::nameKey(slot), fromCore(name));
+    queue(settings::ownNameKey(slot), storedBoolean(true));
+}
+
+void Preferences::setCurrency(int slot, const std::string &code)
+{
+    queue(settings::currencyCodeKey(slot), fromCore(code));
 }
 
 bool Preferences::save()

@@ -27,13 +27,23 @@ public:
     std::string name(int slot, const std::string &fallback) const;
     bool updateAtStart() const;
     // Everything at once, with the defaults for what is not stored.
-    BoardSettings load(const BoardSettings &defaults) const;
+    BoardSettings load(const BoardSettings &defaults);
+
+    // The stored currency codes that load() found to be no currency at all,
+    // whose buttons went back to their design currencies.
+    struct UnknownCode {
+        int slot;
+        std::string code;
+    };
+    const std::vector<UnknownCode> &unknownCodes() const { return m_unknownCodes; }
 
     // The setters gather; save() writes what they gathered in one go.
     void setBaseMode(BaseMode mode);
     void setDisplayFormat(const DisplayFormat &format);
     void setRate(BaseMode table, int slot, const std::string &text);
+    // A name the user gave.
     void setName(int slot, const std::string &name);
+    void setCurrency(int slot, const std::string &code);
     // Both tables whole, as a rate update or its undoing leaves them.
     void setRates(const RateTable &euroRates, const RateTable &dollarRates);
     void setRatesOrigin(const RatesOrigin &origin);
@@ -60,6 +70,7 @@ private:
     QLocale m_locale;
     NumberLocale m_numbers;
     QList<SettingsEntry> m_pending;
+    std::vector<UnknownCode> m_unknownCodes;
 };
 
 } // namespace coinwise

@@ -47,4 +47,19 @@ Key nameKey(int slot)
     return {QStringLiteral("Currency"), QStringLiteral("Name%1").arg(slot + 1)};
 }
 
+Key ownNameKey(int slot)
+{
+    return {QStringLiteral("Currency"), QStringLiteral("Own%1").arg(slot + 1)};
+}
+
+Key currencyCodeKey(int slot)
+{
+    return {QStringLiteral("Currency"), QStringLiteral("Code%1").arg(slot + 1)};
+}
+
+Key formatVersionKey()
+{
+    return {QStringLiteral("Format"), QStringLiteral("Version")};
+}
+
 } // namespace coinwise::settings

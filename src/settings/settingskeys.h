@@ -32,6 +32,17 @@ Key ratesLocaleKey(BaseMode table);
 // "Currency"/"Name<slot+1>".
 Key nameKey(int slot);
 
+// "Currency"/"Own<slot+1>": "True" when the user gave the name, which then
+// shows as typed in every language.
+Key ownNameKey(int slot);
+
+// "Currency"/"Code<slot+1>": the ISO code of the currency chosen for the
+// button; absent, it stands for its design currency.
+Key currencyCodeKey(int slot);
+
+// "Format"/"Version": the layout of the settings, for the migration steps.
+Key formatVersionKey();
+
 // Where the rates come from, in section "Rates": "Source" ("Design", "Bank"
 // or "Own"), "Date" (the bank's day, 2026-12-11), "File" (the bank's file),
 // "PastDay" ("True" when the user chose a past day). Absent, rates that

@@ -1,5 +1,8 @@
 #include "windows/look.h"
 
+#include "core/currencies.h"
+#include "locale/qtbridge.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
@@ -75,6 +78,18 @@ void centre(QWidget *window)
 void setApplicationIcon()
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/euro.png")));
+}
+
+QPixmap currencyPicture(std::string_view code)
+{
+    const Currency *currency = findCurrency(code);
+    if (currency && currency->pictureId == "eu")
+        return QPixmap(QStringLiteral(":/euro.png"));
+    if (currency)
+        return QPixmap(QStringLiteral(":/flags/%1.png").arg(fromCore(currency->pictureId)));
+    QPixmap none(32, 32);
+    none.fill(Qt::transparent);
+    return none;
 }
 
 } // namespace coinwise::look

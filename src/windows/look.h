@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QPixmap>
+
+#include <string_view>
 
 class QWidget;
 
@@ -29,6 +32,10 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 // Centres the window, frame included, on its screen, at its first opening
 // as at every later one.
 void centre(QWidget *window);
+
+// A currency's 32 x 32 picture: its country's flag, the euro sign for the
+// euro, an empty picture for a currency of no known country.
+QPixmap currencyPicture(std::string_view code);
 
 // The Euro picture, for every window of the program.
 void setApplicationIcon();

@@ -11,7 +11,7 @@ namespace {
 
 enum Slot {
     ATS = 0, BRL = 2, DEM = 9, GRD = 10, ISK = 11, ITL = 13, CHF = 19, GBP = 20, JPY = 21,
-    USD = kDollarSlot, EUR = kEuroSlot
+    USD = baseSlot(BaseMode::Dollar), EUR = baseSlot(BaseMode::Euro)
 };
 
 const NumberLocale english{".", ","};
@@ -52,14 +52,14 @@ struct Expected {
     QString text;
 };
 
-RenamedSlots noneRenamed()
+SlotFlags noneRenamed()
 {
     return {};
 }
 
-RenamedSlots renamedSlot(int slot)
+SlotFlags renamedSlot(int slot)
 {
-    RenamedSlots renamed{};
+    SlotFlags renamed{};
     renamed[static_cast<std::size_t>(slot)] = true;
     return renamed;
 }
@@ -69,7 +69,7 @@ QString joined(const std::vector<RateNote> &notes)
 {
     QStringList all;
     for (const RateNote &note : notes) {
-        const QString code = note.slot >= 0 ? QString::fromUtf8(slotTable()[note.slot].isoCode.data(), 3)
+        const QString code = note.slot >= 0 ? QString::fromUtf8(slotTable()[note.slot].code.data(), 3)
                                             : QString();
         switch (note.kind) {
         case RateNote::Kind::NoDollarRate:
@@ -90,7 +90,7 @@ QString joined(const std::vector<RateNote> &notes)
 
 Q_DECLARE_METATYPE(DayRates)
 Q_DECLARE_METATYPE(NumberLocale)
-Q_DECLARE_METATYPE(RenamedSlots)
+Q_DECLARE_METATYPE(SlotFlags)
 Q_DECLARE_METATYPE(Expected)
 
 class TestApplyRates : public QObject
@@ -108,7 +108,7 @@ private slots:
 void TestApplyRates::tables_data()
 {
     QTest::addColumn<DayRates>("day");
-    QTest::addColumn<RenamedSlots>("renamed");
+    QTest::addColumn<SlotFlags>("renamed");
     QTest::addColumn<NumberLocale>("locale");
     QTest::addColumn<QList<Expected>>("expected");
     QTest::addColumn<QString>("note"); // a part of the notes; empty: no notes
@@ -174,13 +174,13 @@ void TestApplyRates::tables_data()
 void TestApplyRates::tables()
 {
     QFETCH(DayRates, day);
-    QFETCH(RenamedSlots, renamed);
+    QFETCH(SlotFlags, renamed);
     QFETCH(NumberLocale, locale);
     QFETCH(QList<Expected>, expected);
     QFETCH(QString, note);
 
     const RatesUpdate update =
-        applyDayRates(day, designEuroRates(locale), designDollarRates(locale), renamed, locale);
+        applyDayRates(day, designEuroRates(locale), designDollarRates(locale), designCodes(), renamed, locale);
     for (const Expected &entry : expected) {
         const RateTable &table = entry.table == BaseMode::Euro ? update.euroRates : update.dollarRates;
         QCOMPARE(QString::fromStdString(table[static_cast<std::size_t>(entry.slot)]), entry.text);
@@ -197,7 +197,7 @@ void TestApplyRates::listsOnlyWhatChanges()
     RateTable euroRates = designEuroRates();
     euroRates[JPY] = "160.12"; // already the day's rate: no change to list
     const RatesUpdate update =
-        applyDayRates(december2026(), euroRates, designDollarRates(), noneRenamed(), english);
+        applyDayRates(december2026(), euroRates, designDollarRates(), designCodes(), noneRenamed(), english);
 
     QStringList changes;
     for (const RateChange &change : update.changes) {
@@ -222,7 +222,7 @@ void TestApplyRates::listsOnlyWhatChanges()
 
     // Applying the same day again changes nothing.
     const RatesUpdate again =
-        applyDayRates(december2026(), update.euroRates, update.dollarRates, noneRenamed(), english);
+        applyDayRates(december2026(), update.euroRates, update.dollarRates, designCodes(), noneRenamed(), english);
     QCOMPARE(again.changes.size(), std::size_t(0));
 }
 

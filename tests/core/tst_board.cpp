@@ -106,7 +106,7 @@ void TestBoard::conversion()
     QCOMPARE(board.prompt().kind, accepted ? PromptKind::Source : PromptKind::AskAmount);
     if (accepted) {
         QCOMPARE(board.prompt().slot, source);
-        QCOMPARE(text(board.prompt().name), prompt);
+        QCOMPARE(text(board.prompt().label.name), prompt);
         QCOMPARE(board.flipBackSlot(), std::optional(source));
     } else {
         QCOMPARE(board.flipBackSlot(), backBefore);
@@ -124,7 +124,7 @@ void TestBoard::switchingTheBase()
         QVERIFY(changes.baseMode);
         QCOMPARE(board.baseMode(), expected);
         // Either way the coin's back shows the US dollar; results stay.
-        QCOMPARE(board.flipBackSlot(), std::optional(kDollarSlot));
+        QCOMPARE(board.flipBackSlot(), std::optional(baseSlot(BaseMode::Dollar)));
         QCOMPARE(text(board.result(0)), u"100.00");
     }
 }
@@ -246,13 +246,13 @@ void TestBoard::tableOnScreenIsTheOneTested()
 void TestBoard::fixedEntriesTakeNothing()
 {
     Board board = designBoard();
-    QVERIFY(!board.setRate(BaseMode::Euro, kEuroSlot, "2").rates);
-    QVERIFY(!board.setRate(BaseMode::Dollar, kDollarSlot, "2").rates);
-    QCOMPARE(text(board.rates(BaseMode::Euro)[kEuroSlot]), u"1");
-    QCOMPARE(text(board.rates(BaseMode::Dollar)[kDollarSlot]), u"1");
+    QVERIFY(!board.setRate(BaseMode::Euro, baseSlot(BaseMode::Euro), "2").rates);
+    QVERIFY(!board.setRate(BaseMode::Dollar, baseSlot(BaseMode::Dollar), "2").rates);
+    QCOMPARE(text(board.rates(BaseMode::Euro)[baseSlot(BaseMode::Euro)]), u"1");
+    QCOMPARE(text(board.rates(BaseMode::Dollar)[baseSlot(BaseMode::Dollar)]), u"1");
     // Euros per US dollar and US dollars per Euro are ordinary rates.
-    QVERIFY(board.setRate(BaseMode::Dollar, kEuroSlot, "0.9").rates);
-    QVERIFY(board.setRate(BaseMode::Euro, kDollarSlot, "1.1").rates);
+    QVERIFY(board.setRate(BaseMode::Dollar, baseSlot(BaseMode::Euro), "0.9").rates);
+    QVERIFY(board.setRate(BaseMode::Euro, baseSlot(BaseMode::Dollar), "1.1").rates);
 }
 
 void TestBoard::renaming()
@@ -263,9 +263,9 @@ void TestBoard::renaming()
     QCOMPARE(changes.renamedSlot, std::optional(4));
     QCOMPARE(text(board.name(4)), u"Yuan");
     // The prompt keeps the name the conversion was made under.
-    QCOMPARE(text(board.prompt().name), u"China Renminbi");
+    QCOMPARE(text(board.prompt().label.name), u"China Renminbi");
     board.convert(4, "1");
-    QCOMPARE(text(board.prompt().name), u"Yuan");
+    QCOMPARE(text(board.prompt().label.name), u"Yuan");
 }
 
 void TestBoard::ratesUpdateAndUndo()

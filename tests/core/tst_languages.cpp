@@ -80,7 +80,7 @@ void TestLanguages::designNames_data()
     QTest::newRow("Dutch, last named slot") << 22 << u"nl"_s << u"Amerikaanse dollar"_s;
     QTest::newRow("unspoken language falls back to English") << 16 << u"ja"_s
                                                               << u"Port.Escudo"_s;
-    QTest::newRow("Euro has no name") << kEuroSlot << u"pt"_s << QString();
+    QTest::newRow("Euro has no name") << baseSlot(BaseMode::Euro) << u"pt"_s << QString();
 }
 
 void TestLanguages::designNames()
@@ -107,8 +107,8 @@ void TestLanguages::isDesignName_data()
     QTest::newRow("letter case counts") << 9 << u"deutsche mark"_s << false;
     QTest::newRow("trailing blank counts") << 9 << u"German Mark "_s << false;
     QTest::newRow("emptied button") << 0 << QString() << false;
-    QTest::newRow("Euro without name") << kEuroSlot << QString() << true;
-    QTest::newRow("Euro given a name") << kEuroSlot << u"Euro"_s << false;
+    QTest::newRow("Euro without name") << baseSlot(BaseMode::Euro) << QString() << true;
+    QTest::newRow("Euro given a name") << baseSlot(BaseMode::Euro) << u"Euro"_s << false;
 }
 
 void TestLanguages::isDesignName()
@@ -132,7 +132,7 @@ void TestLanguages::everyLanguageNamesEverySlot()
     QFETCH(QString, language);
 
     QSet<QString> seen;
-    for (int s = 0; s < kEuroSlot; ++s) {
+    for (int s = 0; s < baseSlot(BaseMode::Euro); ++s) {
         const QString name = fromView(designName(s, language.toStdString()));
         QVERIFY2(!name.isEmpty(), qPrintable(u"slot %1"_s.arg(s)));
         QVERIFY2(name.trimmed() == name, qPrintable(name));

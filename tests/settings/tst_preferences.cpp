@@ -1,4 +1,4 @@
-#include "settings/numberlocale_qt.h"
+#include "locale/qtbridge.h"
 #include "settings/preferences.h"
 
 #include <QFile>

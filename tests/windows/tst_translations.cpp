@@ -9,7 +9,7 @@
 #include "windows/main/mainwindowtest.h"
 #include "windows/main/pastdaydialog.h"
 #include "windows/splash/frmsplash.h"
-#include "windows/translations.h"
+#include "locale/translations.h"
 
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -227,7 +227,7 @@ void TestTranslations::eachLanguageLoads()
     QCOMPARE(m_window->menuBar()->actions().constFirst()->text(), fileMenu);
     QCOMPARE(shownToolTip(ui().button(kGermanMarkSlot + 1)), rateHint);
 
-    ui().click(kEuroSlot + 1);
+    ui().click(baseSlot(BaseMode::Euro) + 1);
     QCOMPARE(ui().prompt()->text(), euro);
 
     QString offeredCancel;
@@ -342,7 +342,7 @@ void TestTranslations::ratesDialogsTextsFit()
     const DayRates friday{{2025, 2, 28}, {{"USD", "1.0412"}, {"GBP", "0.82580"}, {"JPY", "156.73"}}};
     const DayRates monday{{2025, 3, 3}, {{"USD", "1.0465"}, {"GBP", "0.82430"}, {"JPY", "157.35"}}};
     const QString notice =
-        QCoreApplication::translate("coinwise::RateSources",
+        QCoreApplication::translate("coinwise::RatesDialogs",
                                     "No rates were published on %1; these are the rates of %2, "
                                     "the last day before it.")
             .arg(locale.toString(QDate(2025, 3, 1), QLocale::LongFormat),
@@ -354,7 +354,7 @@ void TestTranslations::ratesDialogsTextsFit()
         title = dialog->windowTitle();
         problems << overflows(*dialog);
     });
-    m_window->applyDay(friday, u"eurofxref-hist.zip"_s, true, notice);
+    m_window->applyDay(friday, {u"European Central Bank"_s, u"eurofxref-hist.zip"_s, true}, notice);
     QCOMPARE(title, QCoreApplication::translate("coinwise::RatesConfirmDialog", "Apply Rates"));
 
     RateHistory history;

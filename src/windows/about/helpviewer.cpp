@@ -1,7 +1,7 @@
 #include "windows/about/helpviewer.h"
 
 #include "buildinfo.h"
-#include "windows/translations.h"
+#include "locale/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -16,6 +16,11 @@ public:
     explicit CurrencyButton(const QPixmap &picture, QWidget *parent = nullptr);
 
     QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture)
+    {
+        m_picture = picture;
+        update();
+    }
 
     // Where the caption is drawn, and in which font: the button's own, or
     // a smaller one for a long name.

@@ -1,17 +1,21 @@
 #include "windows/main/frmcurr.h"
 
 #include "core/languages.h"
-#include "settings/numberlocale_qt.h"
+#include "locale/qtbridge.h"
 #include "settings/settingskeys.h"
 #include "widgets/flip/flipicon.h"
 #include "windows/about/frmabout.h"
 #include "windows/about/helpviewer.h"
 #include "windows/look.h"
-#include "windows/translations.h"
+#include "locale/translations.h"
 #include "windows/main/clicksound.h"
 #include "windows/main/currencybutton.h"
 #include "windows/main/pastdaydialog.h"
 #include "windows/main/ratesconfirmdialog.h"
+#include "windows/main/ratesdialogs.h"
+#include "windows/currencies/currenciesdialog.h"
+#include "rates/ecbsource.h"
+#include "core/currencies.h"
 #include "windows/twips.h"
 
 #include <QAction>
@@ -55,18 +59,19 @@ QString indexedName(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// The slot grid: three columns of eight, in twips of the client area.
+// The slot grid: the table's buttons column by column, in twips of the
+// client area.
 QRect buttonRect(int slot)
 {
-    const int column = slot / 8;
-    const int row = slot % 8;
+    const int column = slot / kSlotsPerColumn;
+    const int row = slot % kSlotsPerColumn;
     return twipsRect(90 + 3060 * column, 765 + 630 * row - kFrameTop, 1400, 600);
 }
 
 QRect boxRect(int slot)
 {
-    const int column = slot / 8;
-    const int row = slot % 8;
+    const int column = slot / kSlotsPerColumn;
+    const int row = slot % kSlotsPerColumn;
     return twipsRect(1530 + 3060 * column, 900 + 630 * row - kFrameTop, 1545, 375);
 }
 
@@ -123,7 +128,9 @@ frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &sou
     , m_preferences(store, locale)
     , m_board(numberLocaleFrom(locale), m_preferences.load(designSettings(numberLocaleFrom(locale))))
     , m_sound(new ClickSound(soundFile, this))
-    , m_sources(new RateSources(this, ratesPlaces, locale))
+    , m_service(new RatesService(std::make_unique<EcbSource>(ratesPlaces.pluginFolder),
+                                 ratesPlaces.cacheFolder, this))
+    , m_ratesDialogs(new RatesDialogs(*m_service, locale, this))
     , m_locale(locale)
 {
     setObjectName(QStringLiteral("frmCurr"));
@@ -149,12 +156,29 @@ frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &sou
     m_rollTimer->setTimerType(Qt::PreciseTimer);
     connect(m_rollTimer, &QTimer::timeout, this, &frmCurr::rollOpenStep);
 
-    connect(m_sources, &RateSources::dayChosen, this, &frmCurr::applyDay);
-    connect(m_sources, &RateSources::busyChanged, this, &frmCurr::renderCommands);
+    connect(m_ratesDialogs, &RatesDialogs::dayChosen, this, &frmCurr::applyDay);
+    connect(m_service, &RatesService::busyChanged, this, &frmCurr::renderCommands);
+    connect(m_service, &RatesService::historyReady, this, [this] {
+        if (std::exchange(m_currenciesAsked, false))
+            openCurrenciesDialog();
+    });
     // Nothing goes online unless the user asked for it, once or at every start.
     connect(this, &frmCurr::opened, this, [this] {
+        if (!m_preferences.unknownCodes().empty()) {
+            QStringList codes;
+            for (const Preferences::UnknownCode &unknown : m_preferences.unknownCodes())
+                codes.append(fromCore(unknown.code));
+            QMessageBox box(QMessageBox::Information, settings::kApplication,
+                            //: %1 lists currency codes, such as "XYZ, QQQ".
+                            tr("The settings name currencies that Coinwise does not know: %1. "
+                               "Their buttons show their first currencies again.")
+                                .arg(codes.join(QStringLiteral(", "))),
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
         if (m_updateAtStartAction->isChecked())
-            m_sources->updateToday();
+            m_service->updateToday();
     });
 
     renderAll();
@@ -177,8 +201,7 @@ void frmCurr::createMenus()
     fileMenu->setObjectName(QStringLiteral("mnufile"));
     m_importAction = addItem(fileMenu, "mnuimport", tr("&Import Rates..."),
                              QKeySequence(tr("Ctrl+O")));
-    connect(m_importAction, &QAction::triggered, m_sources,
-            qOverload<>(&RateSources::importFile));
+    connect(m_importAction, &QAction::triggered, m_ratesDialogs, &RatesDialogs::importFile);
     m_copyAction = addItem(fileMenu, "mnucopy", tr("&Copy Results"),
                            QKeySequence(tr("Ctrl+Shift+C")));
     connect(m_copyAction, &QAction::triggered, this, &frmCurr::copyResults);
@@ -226,15 +249,18 @@ void frmCurr::createMenus()
     toolsMenu->addSeparator()->setObjectName(QStringLiteral("sep3"));
     m_updateAction = addItem(toolsMenu, "mnuupdate", tr("Up&date Rates"),
                              QKeySequence(Qt::Key_F5));
-    connect(m_updateAction, &QAction::triggered, m_sources, &RateSources::updateToday);
+    connect(m_updateAction, &QAction::triggered, m_ratesDialogs, &RatesDialogs::updateToday);
     m_updateAtStartAction = addItem(toolsMenu, "mnuupdateatstart", tr("Update Rates at &Start"));
     m_updateAtStartAction->setCheckable(true);
     m_updateAtStartAction->setChecked(m_preferences.updateAtStart());
     connect(m_updateAtStartAction, &QAction::toggled, this, &frmCurr::setUpdateAtStart);
     m_pastDayAction = addItem(toolsMenu, "mnupastday", tr("Rates of a &Past Day..."));
-    connect(m_pastDayAction, &QAction::triggered, m_sources, &RateSources::choosePastDay);
+    connect(m_pastDayAction, &QAction::triggered, m_ratesDialogs, &RatesDialogs::choosePastDay);
     m_undoAction = addItem(toolsMenu, "mnuundorates", tr("Und&o Rate Update"));
     connect(m_undoAction, &QAction::triggered, this, &frmCurr::undoRatesUpdate);
+    toolsMenu->addSeparator()->setObjectName(QStringLiteral("sep5"));
+    m_currenciesAction = addItem(toolsMenu, "mnucurrencies", tr("&Currencies..."));
+    connect(m_currenciesAction, &QAction::triggered, this, &frmCurr::showCurrencies);
 
     QMenu *helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuhelp"));
@@ -479,7 +505,7 @@ QString frmCurr::rateHint(int slot) const
     const QString prefix = baseMode() == BaseMode::Dollar ? tr("One US Dollar = ")
                                                           : tr("One EURO = ");
     QString hint = prefix + fromCore(m_board.ratesInForce()[slot]) + QLatin1Char(' ')
-                   + shownName(slot, m_board.name(slot));
+                   + shownName(m_board, slot);
     if (const QString origin = originText(m_board.origin()); !origin.isEmpty())
         hint += QLatin1Char('\n') + origin;
     return hint;
@@ -568,7 +594,7 @@ void frmCurr::renameCurrency(int slot)
     bool accepted = false;
     const QString name = QInputDialog::getText(this, tr("New Currency"),
                                                tr("Please enter new currency."), QLineEdit::Normal,
-                                               shownName(slot, m_board.name(slot)), &accepted);
+                                               shownName(m_board, slot), &accepted);
     // Cancel keeps the name; only an answer given with OK renames.
     if (!accepted)
         return;
@@ -646,7 +672,8 @@ void frmCurr::renderPrompt()
         break;
     case PromptKind::Source:
         // The Euro's button has no caption, but the label names it.
-        text = prompt.slot == kEuroSlot ? tr("Euro") : shownName(prompt.slot, prompt.name);
+        text = prompt.slot == baseSlot(BaseMode::Euro) ? currencyName(prompt.slot, prompt.label)
+                                                       : shownName(prompt.slot, prompt.label);
         break;
     }
     m_prompt->setFont(look::fitted(look::sansSerif(kPromptPoints), text, m_prompt->width(),
@@ -722,12 +749,13 @@ void frmCurr::renderRates()
 
 void frmCurr::renderName(int slot)
 {
-    const QString name = shownName(slot, m_board.name(slot));
+    const QString name = shownName(m_board, slot);
     m_buttons[slot]->setText(name);
+    m_buttons[slot]->setPicture(picture(slot));
 
     // Screen readers name the slot's controls after its currency; a button
-    // without caption still needs a name, so it keeps its design one.
-    const QString currency = currencyName(slot, m_board.name(slot));
+    // without caption still needs a name, so it keeps its currency's.
+    const QString currency = currencyName(m_board, slot);
     m_buttons[slot]->setAccessibleName(currency);
     m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
@@ -771,7 +799,11 @@ void frmCurr::renderOrigin()
 void frmCurr::renderCommands()
 {
     // Rates arrive only in normal mode, so that nothing typed is overwritten.
-    const bool free = !m_board.inEditMode() && !m_sources->isBusy();
+    // Edit mode waits for a running command too, so that its day is not
+    // dropped on arrival.
+    const bool free = !m_board.inEditMode() && !m_service->isBusy();
+    m_editAction->setEnabled(!m_board.inEditMode() && !m_service->isBusy());
+    m_currenciesAction->setEnabled(free);
     m_importAction->setEnabled(free);
     m_updateAction->setEnabled(free);
     m_pastDayAction->setEnabled(free);
@@ -779,21 +811,22 @@ void frmCurr::renderCommands()
     m_copyAction->setEnabled(m_board.lastConversion().has_value());
 }
 
-void frmCurr::applyDay(const DayRates &day, const QString &fileName, bool chosenDay,
+void frmCurr::applyDay(const DayRates &day, const RatesDescription &description,
                        const QString &notice)
 {
+    // Edit mode is off while a command runs; a day can only arrive after it.
     if (m_board.inEditMode())
         return;
-    RenamedSlots renamed{};
-    for (int s = 0; s < kSlotCount; ++s)
-        renamed[s] = !isDesignName(s, m_board.name(s));
     const RatesUpdate update =
-        applyDayRates(day, m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar), renamed,
-                      m_board.locale());
-    const RatesOrigin origin{RatesSource::Bank, day.date, toCore(fileName), chosenDay};
+        applyDayRates(day, m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar),
+                      m_board.codes(), m_board.renamedWithoutCurrency(), m_board.locale());
+    const RatesOrigin origin{RatesSource::Bank, day.date, toCore(description.fileName),
+                             description.chosenDay};
 
-    QString heading = tr("Reference rates of %1 from the European Central Bank, file %2.")
-                          .arg(m_locale.toString(toQDate(day.date), QLocale::LongFormat), fileName);
+    //: %1 is a date, %2 the bank's name, %3 a file name.
+    QString heading = tr("Reference rates of %1 (%2), file %3.")
+                          .arg(m_locale.toString(toQDate(day.date), QLocale::LongFormat),
+                               description.bank, description.fileName);
     if (!notice.isEmpty())
         heading += QLatin1Char('\n') + notice;
     RatesConfirmDialog confirm(heading, update, m_board, this);
@@ -802,6 +835,65 @@ void frmCurr::applyDay(const DayRates &day, const QString &fileName, bool chosen
 
     render(m_board.applyRates({update.euroRates, update.dollarRates, origin}));
     saveRates();
+}
+
+void frmCurr::showCurrencies()
+{
+    // The rates of a chosen currency come from the history: load it first.
+    if (m_service->historyLoaded()) {
+        openCurrenciesDialog();
+        return;
+    }
+    m_currenciesAsked = true;
+    m_service->loadHistory();
+}
+
+void frmCurr::openCurrenciesDialog()
+{
+    CurrenciesDialog dialog(m_board, m_service->history(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        chooseCurrencies(dialog.codes());
+}
+
+void frmCurr::chooseCurrencies(const Codes &codes)
+{
+    // The day in use, when the rates are the bank's and the history holds it.
+    const DayRates *day = nullptr;
+    if (m_board.origin().source == RatesSource::Bank) {
+        const auto found = m_service->dayOnOrBefore(m_board.origin().date);
+        if (found && found->sameDay)
+            day = found->day;
+    }
+    QStringList withoutRates;
+    for (int s = 0; s < kSlotCount; ++s) {
+        if (codes[s] == m_board.code(s))
+            continue;
+        const std::optional<SlotRates> rates =
+            day ? slotRatesOn(codes[s], *day, m_board.locale()) : std::nullopt;
+        render(m_board.chooseCurrency(s, codes[s], rates));
+        if (m_board.code(s) != codes[s])
+            continue;
+        m_preferences.setCurrency(s, codes[s]);
+        if (rates) {
+            for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar})
+                m_preferences.setRate(table, s, m_board.rates(table)[s]);
+        } else {
+            withoutRates.append(currencyName(m_board, s));
+        }
+    }
+    m_preferences.setBeforeUpdate(m_board.beforeUpdate());
+    saveSettings();
+    if (withoutRates.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Information, settings::kApplication,
+                    //: %1 lists currency names.
+                    tr("The rates in use hold no rate for: %1.\nTheir buttons keep the rates "
+                       "they had until you update the rates (Tools > Update Rates) or choose a "
+                       "past day.")
+                        .arg(withoutRates.join(QStringLiteral(", "))),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void frmCurr::saveRates()
@@ -835,7 +927,10 @@ void frmCurr::copyResults()
     if (!record)
         return;
     // Tab-separated rows paste into a spreadsheet as rows and columns.
-    const QString origin = originDescription(record->origin);
+    // A day in ISO form reads the same in every spreadsheet and locale.
+    const QString origin = record->origin.source == RatesSource::Bank
+                               ? fromCore(isoText(record->origin.date))
+                               : originDescription(record->origin);
     const QString perBase =
         record->baseMode == BaseMode::Dollar ? tr("Units per US dollar") : tr("Units per Euro");
     QStringList rows{QStringList{tr("Currency"), tr("Amount"), perBase, tr("Rates")}.join(
@@ -844,7 +939,7 @@ void frmCurr::copyResults()
         return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
     for (int s = 0; s < kSlotCount; ++s) {
-        rows.append(QStringList{cell(currencyName(s, m_board.name(s))), cell(fromCore(m_board.result(s))),
+        rows.append(QStringList{cell(currencyName(m_board, s)), cell(fromCore(m_board.result(s))),
                                 cell(fromCore(record->rates[s])), origin}
                         .join(QLatin1Char('\t')));
     }
@@ -864,10 +959,7 @@ QLineEdit *frmCurr::rateBox(BaseMode table, int slot) const
 
 QPixmap frmCurr::picture(int slot) const
 {
-    const std::string_view id = slotTable()[slot].pictureId;
-    if (id == "eu")
-        return QPixmap(QStringLiteral(":/euro.png"));
-    return QPixmap(QStringLiteral(":/flags/%1.png").arg(fromCore(id)));
+    return look::currencyPicture(m_board.code(slot));
 }
 
 void frmCurr::showAbout()

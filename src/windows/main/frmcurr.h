@@ -2,7 +2,7 @@
 
 #include "core/board.h"
 #include "settings/preferences.h"
-#include "windows/main/ratesources.h"
+#include "rates/ratesservice.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,6 +20,7 @@ class QTimer;
 namespace coinwise {
 
 class ClickSound;
+class RatesDialogs;
 class CurrencyButton;
 class FlipIcon;
 class SettingsStore;
@@ -54,10 +55,14 @@ public:
     // What a right press on the slot's button does: asks for a new name.
     void renameCurrency(int slot);
 
-    RateSources *rateSources() const { return m_sources; }
+    RatesService *ratesService() const { return m_service; }
+    RatesDialogs *ratesDialogs() const { return m_ratesDialogs; }
     // Asks whether the day's rates should replace the tables, and does so.
-    void applyDay(const DayRates &day, const QString &fileName, bool chosenDay,
+    void applyDay(const DayRates &day, const RatesDescription &description,
                   const QString &notice);
+    // Puts the currencies on the buttons, with their rates of the day in use
+    // when the history holds them.
+    void chooseCurrencies(const Codes &codes);
 
 Q_SIGNALS:
     void opened();
@@ -84,6 +89,8 @@ private:
     void undoRatesUpdate();
     void copyResults();
     void setUpdateAtStart(bool on);
+    void showCurrencies();
+    void openCurrenciesDialog();
 
     // Repaints what the board says has changed.
     void render(const Changes &changes);
@@ -143,7 +150,10 @@ private:
     QAction *m_updateAtStartAction = nullptr;
     QAction *m_pastDayAction = nullptr;
     QAction *m_undoAction = nullptr;
-    RateSources *m_sources = nullptr;
+    QAction *m_currenciesAction = nullptr;
+    RatesService *m_service = nullptr;
+    RatesDialogs *m_ratesDialogs = nullptr;
+    bool m_currenciesAsked = false; // waiting for the history to show the currencies
     QLocale m_locale;
 
     QFrame *m_frame = nullptr;

@@ -1,21 +1,13 @@
 #include "windows/main/pastdaydialog.h"
 
+#include "locale/qtbridge.h"
+
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace coinwise {
-
-QDate toQDate(const Date &date)
-{
-    return QDate(date.year, date.month, date.day);
-}
-
-Date fromQDate(const QDate &date)
-{
-    return {date.year(), date.month(), date.day()};
-}
 
 PastDayDialog::PastDayDialog(const RateHistory &history, const QLocale &locale, QWidget *parent)
     : QDialog(parent)

@@ -33,7 +33,4 @@ private:
     QLabel *m_description = nullptr;
 };
 
-QDate toQDate(const Date &date);
-Date fromQDate(const QDate &date);
-
 } // namespace coinwise

@@ -1,7 +1,7 @@
 #include "windows/main/ratesconfirmdialog.h"
 
-#include "settings/numberlocale_qt.h"
-#include "windows/translations.h"
+#include "locale/qtbridge.h"
+#include "locale/translations.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -14,7 +14,7 @@ namespace coinwise {
 
 QString RatesConfirmDialog::noteText(const RateNote &note, const Board &board)
 {
-    const QString currency = note.slot >= 0 ? currencyName(note.slot, board.name(note.slot)) : QString();
+    const QString currency = note.slot >= 0 ? currencyName(board, note.slot) : QString();
     switch (note.kind) {
     case RateNote::Kind::NoDollarRate:
         return tr("The bank published no US dollar rate that day: the US dollar table stays "
@@ -53,7 +53,7 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < table->rowCount(); ++row) {
         const RateChange &change = update.changes[row];
-        const QStringList cells{currencyName(change.slot, board.name(change.slot)),
+        const QStringList cells{currencyName(board, change.slot),
                                 change.table == BaseMode::Dollar ? tr("per US dollar")
                                                                  : tr("per Euro"),
                                 fromCore(change.oldText), fromCore(change.newText)};

@@ -1,6 +1,6 @@
 #include "support/modalanswer.h"
 #include "windows/about/helpviewer.h"
-#include "windows/translations.h"
+#include "locale/translations.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "mainwindowtest.h"
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
-#include "settings/numberlocale_qt.h"
+#include "locale/qtbridge.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "support/findchild.h"
 #include "support/modalanswer.h"
 #include "windows/main/frmcurr.h"
-#include "settings/numberlocale_qt.h"
+#include "locale/qtbridge.h"
 
 #include <QAction>
 #include <QLineEdit>

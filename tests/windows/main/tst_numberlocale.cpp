@@ -1,6 +1,6 @@
 // A Qt locale as the number services take it, and those services held
 // against QLocale's own writing and reading of the same values.
-#include "settings/numberlocale_qt.h"
+#include "locale/qtbridge.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -124,7 +124,7 @@ void TestRates::makeWindow()
     m_window = std::make_unique<frmCurr>(*m_store, kEnglish, QString(),
                                          RatesPlaces{QStringLiteral(COINWISE_PLUGIN_DIR),
                                                      m_cache->path()});
-    m_window->rateSources()->download()->setFolder(m_server->folder());
+    m_window->ratesService()->download()->setFolder(m_server->folder());
     m_window->show();
     QVERIFY(ui().activate());
 }
@@ -256,7 +256,7 @@ void TestRates::importOfSeveralDaysOffersTheChooser()
         if (auto *calendar = dialog->findChild<QCalendarWidget *>())
             calendar->setSelectedDate(QDate(2000, 12, 31));
     };
-    m_window->rateSources()->importFile(QStringLiteral(COINWISE_RATE_FIXTURES "/hist.xml"));
+    m_window->ratesService()->importFile(QStringLiteral(COINWISE_RATE_FIXTURES "/hist.xml"));
     QTRY_COMPARE(answers.seen, (QStringList{u"frmPastDay"_s, u"frmConfirmRates"_s}));
 
     const Board &board = m_window->board();
@@ -277,7 +277,7 @@ void TestRates::brokenFileIsRefused()
     file.close();
 
     DialogAnswers answers;
-    m_window->rateSources()->importFile(path);
+    m_window->ratesService()->importFile(path);
     QTRY_COMPARE(answers.seen.size(), 1);
     QVERIFY(answers.seen.first().contains(u"rates.xml"_s));
     QCOMPARE(m_window->board().origin().source, RatesSource::Design);

@@ -1,7 +1,10 @@
+// How Qt and the core meet: texts (UTF-8), dates and number locales.
 #pragma once
 
+#include "core/dayrates.h"
 #include "core/numbers.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -19,5 +22,8 @@ inline QString fromCore(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+inline QDate toQDate(const Date &date) { return QDate(date.year, date.month, date.day); }
+inline Date fromQDate(const QDate &date) { return {date.year(), date.month(), date.day()}; }
 
 } // namespace coinwise

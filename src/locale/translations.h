@@ -2,6 +2,8 @@
 // currency names as the current language writes them.
 #pragma once
 
+#include "core/board.h"
+
 #include <QString>
 #include <QTranslator>
 
@@ -37,13 +39,18 @@ private:
 // The language of the translation in use: "en" when there is none.
 QString currentLanguage();
 
-// What a button shows for the slot's stored name: a design name, one the
-// user never changed, in the current language; the user's own name as typed.
-QString shownName(int slot, std::string_view storedName);
+// The name of a currency in the current language: a design currency's as
+// its button was named, any other's from ICU.
+QString currencyNameOf(std::string_view code);
+
+// What a button shows: a name the user gave, as typed; otherwise the name of
+// its currency in the current language (the Euro's button shows none).
+QString shownName(int slot, const ButtonLabel &label);
+QString shownName(const Board &board, int slot);
 
 // The currency of a slot in words, for lists, messages and screen readers:
-// its shown name, or for a button without a name its design name ("Euro"
-// for the Euro) in the current language.
-QString currencyName(int slot, std::string_view storedName);
+// its shown name, or for a button without a name the name of its currency.
+QString currencyName(int slot, const ButtonLabel &label);
+QString currencyName(const Board &board, int slot);
 
 } // namespace coinwise

@@ -1,8 +1,9 @@
-#include "windows/translations.h"
+#include "locale/translations.h"
 
 #include "core/languages.h"
 #include "core/slots.h"
-#include "settings/numberlocale_qt.h"
+#include "locale/currencynames.h"
+#include "locale/qtbridge.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -41,20 +42,39 @@ QString currentLanguage()
     return QCoreApplication::translate("coinwise::Translations", "en");
 }
 
-QString shownName(int slot, std::string_view storedName)
+QString currencyNameOf(std::string_view code)
 {
-    if (!isDesignName(slot, storedName))
-        return fromCore(storedName);
-    return fromCore(designName(slot, currentLanguage().toStdString()));
+    const QString language = currentLanguage();
+    if (code == slotTable()[baseSlot(BaseMode::Euro)].code)
+        return QCoreApplication::translate("coinwise::frmCurr", "Euro");
+    if (const int slot = designSlotOf(code); slot >= 0)
+        return fromCore(designName(slot, language.toStdString()));
+    return currencyDisplayName(code, language);
 }
 
-QString currencyName(int slot, std::string_view storedName)
+QString shownName(int slot, const ButtonLabel &label)
 {
-    if (!storedName.empty())
-        return shownName(slot, storedName);
-    if (slot == kEuroSlot)
-        return QCoreApplication::translate("coinwise::frmCurr", "Euro");
-    return shownName(slot, slotTable()[slot].caption);
+    if (label.ownName)
+        return fromCore(label.name);
+    if (slot == baseSlot(BaseMode::Euro))
+        return {};
+    return currencyNameOf(label.code);
+}
+
+QString shownName(const Board &board, int slot)
+{
+    return shownName(slot, board.label(slot));
+}
+
+QString currencyName(int slot, const ButtonLabel &label)
+{
+    const QString shown = shownName(slot, label);
+    return shown.isEmpty() ? currencyNameOf(label.code) : shown;
+}
+
+QString currencyName(const Board &board, int slot)
+{
+    return currencyName(slot, board.label(slot));
 }
 
 } // namespace coinwise

@@ -1,0 +1,40 @@
+#include "rates/ecbsource.h"
+
+#include "rates/ratesaddress.h"
+
+#include <QCoreApplication>
+
+namespace coinwise {
+
+EcbSource::EcbSource(const QString &pluginFolder)
+    : m_loader(pluginFolder)
+{
+}
+
+QString EcbSource::name() const
+{
+    return QCoreApplication::translate("coinwise::EcbSource", "European Central Bank");
+}
+
+QString EcbSource::folderAddress() const
+{
+    return ratesFolderAddress();
+}
+
+QString EcbSource::prepare()
+{
+    m_reader = m_loader.reader();
+    return m_reader ? QString() : m_loader.errorString();
+}
+
+RatesReadResult EcbSource::read(const QByteArray &bytes, const QString &fileName) const
+{
+    return m_reader->read(bytes, fileName);
+}
+
+RatesReadResult EcbSource::readFile(const QString &path) const
+{
+    return m_reader->readFile(path);
+}
+
+} // namespace coinwise

@@ -1,0 +1,31 @@
+// The European Central Bank's euro reference rates, read by the plugin that
+// is loaded on first use.
+#pragma once
+
+#include "rates/ratesource.h"
+#include "rates/ratesreaderloader.h"
+
+namespace coinwise {
+
+class EcbSource final : public RateSource
+{
+public:
+    // The plugin's folder; empty for the program's own.
+    explicit EcbSource(const QString &pluginFolder = {});
+
+    QString name() const override;
+    QString folderAddress() const override;
+    QString latestFile() const override { return QStringLiteral("eurofxref-daily.xml"); }
+    QString historyFile() const override { return QStringLiteral("eurofxref-hist.zip"); }
+    Date firstDay() const override { return {1999, 1, 4}; }
+
+    QString prepare() override;
+    RatesReadResult read(const QByteArray &bytes, const QString &fileName) const override;
+    RatesReadResult readFile(const QString &path) const override;
+
+private:
+    RatesReaderLoader m_loader;
+    RatesReaderInterface *m_reader = nullptr;
+};
+
+} // namespace coinwise

@@ -1,0 +1,35 @@
+// A bank whose rates Coinwise reads: its name, its files and how they are
+// read. A second bank is a second class like EcbSource, handed to
+// RatesService; nothing else changes.
+#pragma once
+
+#include "rates/ratesreaderinterface.h"
+
+#include <QString>
+
+namespace coinwise {
+
+class RateSource
+{
+public:
+    virtual ~RateSource() = default;
+
+    // As the user reads it: "European Central Bank".
+    virtual QString name() const = 0;
+    // Where the files are fetched from, and the files of the latest day and
+    // of every day published.
+    virtual QString folderAddress() const = 0;
+    virtual QString latestFile() const = 0;
+    virtual QString historyFile() const = 0;
+    // The first day the bank published, where a full history begins.
+    virtual Date firstDay() const = 0;
+
+    // Made ready on the window's thread before any reading (loading a
+    // plugin, say); an error for the user, or empty.
+    virtual QString prepare() = 0;
+    // Read off the window's thread, after prepare() succeeded.
+    virtual RatesReadResult read(const QByteArray &bytes, const QString &fileName) const = 0;
+    virtual RatesReadResult readFile(const QString &path) const = 0;
+};
+
+} // namespace coinwise
