@@ -20,9 +20,12 @@ QString read(const SettingsStore &store, const settings::Key &key)
 // name in any language can only be the user's.
 void markOwnNames(const SettingsStore &store, QList<SettingsEntry> &entries)
 {
+    // An empty name is a name too; only a missing key is none.
+    const QString absent(QChar(0));
     for (int s = 0; s < kSlotCount; ++s) {
-        const QString name = read(store, settings::nameKey(s));
-        if (!name.isNull() && !isDesignName(s, toCore(name))) {
+        const settings::Key nameKey = settings::nameKey(s);
+        const QString name = store.read(nameKey.section, nameKey.name, absent);
+        if (name != absent && !isDesignName(s, toCore(name))) {
             const settings::Key key = settings::ownNameKey(s);
             entries.append({key.section, key.name, QStringLiteral("True")});
         }

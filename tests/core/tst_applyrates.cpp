@@ -205,7 +205,11 @@ void TestApplyRates::listsOnlyWhatChanges()
                        .arg(change.slot)
                        .arg(QString::fromStdString(change.oldText), QString::fromStdString(change.newText));
     }
-    QVERIFY2(changes.contains(u"euro 0: 13.760300 -> 13.7603"_s), qPrintable(changes.join(u'\n')));
+    // The schilling's fixed rate is the same number in other digits: it is
+    // written as the bank writes it, but not asked about.
+    QCOMPARE(update.euroRates[0], "13.7603");
+    QVERIFY2(!changes.join(u'\n').contains(u"euro 0:"_s), qPrintable(changes.join(u'\n')));
+    QVERIFY(changes.contains(u"euro 10: 327.132 -> 340.750"_s));
     QVERIFY(changes.contains(u"euro 22: 1.082500 -> 1.0705"_s));
     QVERIFY(changes.contains(u"dollar 21: 120.8775982 -> 149.574965"_s));
     QVERIFY(changes.contains(u"dollar 23: 0.923787529 -> 0.9341429239"_s));
@@ -213,10 +217,10 @@ void TestApplyRates::listsOnlyWhatChanges()
         QVERIFY2(!change.startsWith(u"euro 21:"_s), qPrintable(change));
         QVERIFY2(!change.startsWith(u"euro 23:"_s) && !change.startsWith(u"dollar 22:"_s), qPrintable(change));
     }
-    // Euro table: 11 of the 12 legacy slots (the Irish punt's design rate is
-    // already the fixed one) and the 10 floating ones besides the yen. Dollar
-    // table: all 23 but the dollar's own.
-    QCOMPARE(changes.size(), 11 + 10 + 23);
+    // Euro table: of the 12 legacy slots only the drachma, whose design rate
+    // is no fixed one, and the 10 floating ones besides the yen. Dollar table:
+    // all 23 but the dollar's own.
+    QCOMPARE(changes.size(), 1 + 10 + 23);
     QVERIFY(std::is_partitioned(update.changes.begin(), update.changes.end(),
                                 [](const RateChange &change) { return change.table == BaseMode::Euro; }));
 

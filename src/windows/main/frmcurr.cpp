@@ -672,7 +672,7 @@ void frmCurr::renderPrompt()
         break;
     case PromptKind::Source:
         // The Euro's button has no caption, but the label names it.
-        text = prompt.slot == baseSlot(BaseMode::Euro) ? currencyName(prompt.slot, prompt.label)
+        text = prompt.slot == baseSlot(BaseMode::Euro) ? currencyNameOf(prompt.label.code)
                                                        : shownName(prompt.slot, prompt.label);
         break;
     }

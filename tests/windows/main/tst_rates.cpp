@@ -167,7 +167,10 @@ void TestRates::updateAppliesTodaysRates()
     QCOMPARE(text(board.rates(BaseMode::Dollar)[21]), u"149.574965");
     QCOMPARE(text(board.rates(BaseMode::Dollar)[23]), u"0.9341429239");
     QCOMPARE(text(board.rates(BaseMode::Dollar)[22]), u"1");
-    QVERIFY(changeRows > 40);
+    // Only values that change are asked about: not the schilling's fixed rate
+    // written with fewer zeros, but the drachma's, the floating ones and the
+    // dollar table's.
+    QCOMPARE(changeRows, 1 + 11 + 23);
 
     QVERIFY2(m_window->windowTitle().startsWith(u"Coinwise Freeware Version \u2013 Rates of "_s),
              qPrintable(m_window->windowTitle()));
