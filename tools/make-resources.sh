@@ -11,7 +11,10 @@ set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 RES="$ROOT/resources"
 FLAG_DIR=/usr/share/iso-flags-svg
-FLAG_IDS="at be br ca cn dk nl fi fr de gr is ie it lu no pt es se ch gb jp us"
+# The flags of the currency catalogue: the picture id of every row but the
+# euro's, so that a currency added there gets its flag here.
+FLAG_IDS=$(sed -n 's/.*Currency{"[A-Z]\{3\}", "\([a-z]\{2\}\)".*/\1/p' "$ROOT/src/core/currencies.cpp" |
+    grep -v '^eu$' | sort -u | tr '\n' ' ')
 ICON_SIZES="16 48 64 128 256"
 
 # --- tools -------------------------------------------------------------------
