@@ -3,10 +3,13 @@
 #include "localhttpserver.h"
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
+#include "locale/translations.h"
+#include "windows/look.h"
 
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,6 +79,44 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
+// A file in the bank's XML layout with the given days, newest first.
+QString writeRatesFile(const QTemporaryDir &dir, const QString &name,
+                       const QList<QPair<QString, QString>> &days)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                     "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">"
+                     "<gesmes:subject>Reference rates</gesmes:subject><Cube>";
+    for (const auto &[date, cubes] : days)
+        xml += "<Cube time='" + date.toLatin1() + "'>" + cubes.toLatin1() + "</Cube>";
+    xml += "</Cube></gesmes:Envelope>\n";
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size())
+        return {};
+    return path;
+}
+
+// Picks a currency in the Currencies window for its first button, by a
+// search as the user types it.
+void chooseForFirstButton(QDialog *dialog, const QString &search)
+{
+    auto *buttons = dialog->findChild<QListWidget *>(u"lstButtons"_s);
+    auto *list = dialog->findChild<QListWidget *>(u"lstCurrencies"_s);
+    auto *box = dialog->findChild<QLineEdit *>(u"txtSearch"_s);
+    if (!buttons || !list || !box)
+        return;
+    buttons->setCurrentRow(0);
+    QTest::keyClicks(box, search);
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->item(row)->isHidden()) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 class TestRates : public QObject
@@ -98,6 +139,7 @@ private Q_SLOTS:
     void typedRatesBecomeTheUsersOwn();
     void copyResultsAsATable();
     void commandsWaitForNormalMode();
+    void chosenCurrencyTakesTheBanksRates();
 
 private:
     Controls ui() const { return Controls{*m_window}; }
@@ -387,3 +429,63 @@ void TestRates::commandsWaitForNormalMode()
 
 QTEST_MAIN(TestRates)
 #include "tst_rates.moc"
+
+void TestRates::chosenCurrencyTakesTheBanksRates()
+{
+    const Translations german(u"de"_s);
+    makeWindow();
+    QTemporaryDir dir;
+    const QString twoDays = writeRatesFile(
+        dir, u"two.xml"_s,
+        {{u"2026-12-11"_s, u"<Cube currency='USD' rate='1.0705'/><Cube currency='PLN' rate='4.2270'/>"_s},
+         {u"2026-12-10"_s, u"<Cube currency='USD' rate='1.0650'/><Cube currency='PLN' rate='4.2100'/>"_s}});
+    {
+        DialogAnswers answers;
+        m_window->ratesService()->importFile(twoDays);
+        QTRY_COMPARE(answers.seen, (QStringList{u"frmPastDay"_s, u"frmConfirmRates"_s}));
+    }
+    const Board &board = m_window->board();
+    QCOMPARE(text(board.rates(BaseMode::Euro)[0]), u"13.7603");
+
+    // The Austrian button becomes the zloty's, with the rates of the day in use.
+    {
+        DialogAnswers answers;
+        answers.before = [](QDialog *dialog) { chooseForFirstButton(dialog, u"pln"_s); };
+        ui().action("mnucurrencies")->trigger();
+        QTRY_COMPARE(answers.seen, QStringList{u"frmCurrencies"_s});
+    }
+    QCOMPARE(text(board.code(0)), u"PLN");
+    QCOMPARE(ui().button(1)->text(), u"Polnischer Złoty"_s);
+    QCOMPARE(ui().button(1)->picture().toImage(), look::currencyPicture("PLN").toImage());
+    QCOMPARE(text(board.rates(BaseMode::Euro)[0]), u"4.2270");
+    QCOMPARE(text(board.rates(BaseMode::Dollar)[0]), u"3.948622139");
+    QVERIFY(shownToolTip(ui().button(1)).contains(u" = 4.2270 Polnischer Złoty"_s));
+
+    // The next import brings its rate, as the design currencies get theirs.
+    const QString nextDay = writeRatesFile(
+        dir, u"next.xml"_s,
+        {{u"2026-12-14"_s, u"<Cube currency='USD' rate='1.0800'/><Cube currency='PLN' rate='4.2500'/>"_s}});
+    {
+        DialogAnswers answers;
+        m_window->ratesService()->importFile(nextDay);
+        QTRY_COMPARE(answers.seen, QStringList{u"frmConfirmRates"_s});
+    }
+    QCOMPARE(text(board.rates(BaseMode::Euro)[0]), u"4.2500");
+
+    // Undo brings back the zloty's rate of before, not a schilling's.
+    {
+        DialogAnswers answers;
+        ui().action("mnuundorates")->trigger();
+        QTRY_COMPARE(answers.seen.size(), 1);
+    }
+    QCOMPARE(text(board.rates(BaseMode::Euro)[0]), u"4.2270");
+
+    // Everything comes back after a restart.
+    makeWindow();
+    QCOMPARE(text(m_window->board().code(0)), u"PLN");
+    QCOMPARE(ui().button(1)->text(), u"Polnischer Złoty"_s);
+    QCOMPARE(text(m_window->board().rates(BaseMode::Euro)[0]), u"4.2270");
+    ui().typeAmount(u"100"_s);
+    ui().click(1);
+    QCOMPARE(text(m_window->board().result(baseSlot(BaseMode::Euro))), u"23.66"); // 100 / 4.227
+}
