@@ -3,6 +3,7 @@
 #include <QTest>
 
 using namespace coinwise;
+using namespace Qt::StringLiterals;
 
 using SlotTexts = QMap<int, QString>;
 Q_DECLARE_METATYPE(coinwise::BaseMode)
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void typedRatesAreTheUsersOwn_data();
     void typedRatesAreTheUsersOwn();
     void unmarkedRates();
+    void choosingACurrency();
 };
 
 void TestBoard::designState()
@@ -293,30 +295,62 @@ void TestBoard::ratesUpdateAndUndo()
 
 void TestBoard::typedRatesAreTheUsersOwn_data()
 {
-    QTest::addColumn<bool>("typed");
-    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("typed"); // into the pound's box; null for nothing
     QTest::addColumn<RatesSource>("source");
 
-    QTest::newRow("nothing typed: the bank's still") << false << true << RatesSource::Bank;
-    QTest::newRow("typed and saved: the user's own") << true << true << RatesSource::Own;
-    QTest::newRow("typed, not a number: not yet") << true << false << RatesSource::Bank;
+    QTest::newRow("nothing typed: the bank's still") << QString() << RatesSource::Bank;
+    QTest::newRow("typed and saved: the user's own") << u"0.85"_s << RatesSource::Own;
+    QTest::newRow("typed, not a number: not yet") << u"x"_s << RatesSource::Bank;
+    QTest::newRow("typed back as it was") << u"0.672700"_s << RatesSource::Bank;
+    QTest::newRow("the same value in other digits") << u"0.6727"_s << RatesSource::Bank;
 }
 
 void TestBoard::typedRatesAreTheUsersOwn()
 {
-    QFETCH(bool, typed);
-    QFETCH(bool, passes);
+    QFETCH(QString, typed);
     QFETCH(RatesSource, source);
 
     BoardSettings settings = designSettings(kEnglish);
     settings.origin = {RatesSource::Bank, {2026, 12, 11}, "eurofxref-daily.xml", false};
     Board board(kEnglish, settings);
     board.enterEditMode();
-    if (typed)
-        board.setRate(BaseMode::Euro, 20, passes ? "0.85" : "x");
+    if (!typed.isNull()) {
+        board.setRate(BaseMode::Euro, 20, "9"); // every key counts as typed
+        board.setRate(BaseMode::Euro, 20, typed.toStdString());
+    }
     const LeaveEditOutcome outcome = board.leaveEditMode();
     QCOMPARE(board.origin().source, source);
     QCOMPARE(outcome.changes.origin, source == RatesSource::Own);
+}
+
+void TestBoard::choosingACurrency()
+{
+    Board board = designBoard();
+    board.convert(0, "100");
+    QVERIFY(!board.result(0).empty());
+
+    // Its rates, when known, and an empty result: the amount was schillings.
+    const Changes changes = board.chooseCurrency(0, "PLN", SlotRates{"4.2270", "3.948622139"});
+    QVERIFY(changes.rates && changes.results);
+    QCOMPARE(changes.renamedSlot, std::optional(0));
+    QCOMPARE(text(board.code(0)), u"PLN");
+    QCOMPARE(text(board.rates(BaseMode::Euro)[0]), u"4.2270");
+    QCOMPARE(text(board.rates(BaseMode::Dollar)[0]), u"3.948622139");
+    QVERIFY(board.result(0).empty());
+
+    // Unknown rates stay as they are; the base buttons keep their currencies.
+    QVERIFY(!board.chooseCurrency(1, "CZK").rates);
+    QCOMPARE(text(board.rates(BaseMode::Euro)[1]), u"40.339900");
+    QVERIFY(!board.chooseCurrency(baseSlot(BaseMode::Euro), "PLN").renamedSlot);
+    QVERIFY(!board.chooseCurrency(baseSlot(BaseMode::Dollar), "PLN").renamedSlot);
+    QCOMPARE(text(board.code(baseSlot(BaseMode::Dollar))), u"USD");
+
+    // Only a button renamed without a currency of its own is left out of updates.
+    board.rename(0, "Złoty");
+    board.rename(2, "Real (old)");
+    QVERIFY(board.hasOwnName(0) && board.hasOwnName(2) && !board.hasOwnName(3));
+    const SlotFlags leftOut = board.renamedWithoutCurrency();
+    QVERIFY(!leftOut[0] && leftOut[2] && !leftOut[3]);
 }
 
 void TestBoard::unmarkedRates()

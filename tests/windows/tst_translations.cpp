@@ -9,6 +9,7 @@
 #include "windows/main/mainwindowtest.h"
 #include "windows/main/pastdaydialog.h"
 #include "windows/splash/frmsplash.h"
+#include "support/modalanswer.h"
 #include "locale/translations.h"
 
 #include <QDialogButtonBox>
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void acceleratorsAreUnique();
     void designNamesFollowTheLanguage_data();
     void designNamesFollowTheLanguage();
+    void typedNameStaysAsTyped();
 
 private:
     void openMainWindow(const QString &language);
@@ -432,6 +434,25 @@ void TestTranslations::designNamesFollowTheLanguage()
     // Showing a name in another language never rewrites it.
     QCOMPARE(m_store->writeCount(), 1);
     QCOMPARE(m_store->read(key.section, key.name, u"(none)"_s), stored);
+}
+
+// A design name of another language, typed on purpose, is the user's name.
+void TestTranslations::typedNameStaysAsTyped()
+{
+    openMainWindow(u"en"_s);
+    ModalAnswer rename;
+    rename.typeAnswer = true;
+    rename.answer = u"Deutsche Mark"_s;
+    rename.arm();
+    m_window->renameCurrency(kGermanMarkSlot);
+    QCOMPARE(ui().button(kGermanMarkSlot + 1)->text(), u"Deutsche Mark"_s);
+
+    for (const QString &language : {u"en"_s, u"fr"_s}) {
+        openMainWindow(language);
+        QCOMPARE(ui().button(kGermanMarkSlot + 1)->text(), u"Deutsche Mark"_s);
+        ui().click(kGermanMarkSlot + 1);
+        QCOMPARE(ui().prompt()->text(), u"Deutsche Mark"_s);
+    }
 }
 
 QTEST_MAIN(TestTranslations)
