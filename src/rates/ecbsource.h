@@ -18,6 +18,8 @@ public:
     QString latestFile() const override { return QStringLiteral("eurofxref-daily.xml"); }
     QString historyFile() const override { return QStringLiteral("eurofxref-hist.zip"); }
     Date firstDay() const override { return {1999, 1, 4}; }
+    qint64 historyBytes() const override { return 1'000'000; }
+    QString filePatterns() const override { return QStringLiteral("*.xml *.zip *.csv"); }
 
     QString prepare() override;
     RatesReadResult read(const QByteArray &bytes, const QString &fileName) const override;

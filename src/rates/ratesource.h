@@ -21,8 +21,12 @@ public:
     virtual QString folderAddress() const = 0;
     virtual QString latestFile() const = 0;
     virtual QString historyFile() const = 0;
-    // The first day the bank published, where a full history begins.
+    // The first day the bank published, where a full history begins, and
+    // about how large the history file is.
     virtual Date firstDay() const = 0;
+    virtual qint64 historyBytes() const = 0;
+    // The names of its files, for a file dialog: "*.xml *.zip".
+    virtual QString filePatterns() const = 0;
 
     // Made ready on the window's thread before any reading (loading a
     // plugin, say); an error for the user, or empty.

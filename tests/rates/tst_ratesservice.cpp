@@ -28,6 +28,8 @@ public:
     QString latestFile() const override { return u"latest.txt"_s; }
     QString historyFile() const override { return u"all.txt"_s; }
     Date firstDay() const override { return {2020, 1, 2}; }
+    qint64 historyBytes() const override { return 1000; }
+    QString filePatterns() const override { return u"*.txt"_s; }
     QString prepare() override { return {}; }
 
     RatesReadResult read(const QByteArray &bytes, const QString &) const override

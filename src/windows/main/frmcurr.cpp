@@ -772,11 +772,15 @@ QString frmCurr::originText(const RatesOrigin &origin) const
     case RatesSource::Bank: {
         const QDate day = toQDate(origin.date);
         const QString date = m_locale.toString(day, QLocale::ShortFormat);
+        const QString bank = m_service->source().name();
+        //: %1 is a date, %2 the bank's name.
         if (origin.chosenDay)
-            return tr("Rates of %1, a past day you chose (European Central Bank)").arg(date);
+            return tr("Rates of %1, a past day you chose (%2)").arg(date, bank);
+        //: %1 is a date, %2 the bank's name.
         if (day.daysTo(QDate::currentDate()) > 7)
-            return tr("Rates of %1, over a week old (European Central Bank)").arg(date);
-        return tr("Rates of %1 (European Central Bank)").arg(date);
+            return tr("Rates of %1, over a week old (%2)").arg(date, bank);
+        //: %1 is a date, %2 the bank's name.
+        return tr("Rates of %1 (%2)").arg(date, bank);
     }
     }
     return {};

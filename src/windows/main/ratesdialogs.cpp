@@ -43,7 +43,9 @@ void RatesDialogs::importFile()
         return;
     const QString path = QFileDialog::getOpenFileName(
         m_window, tr("Import Rates"), QString(),
-        tr("Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)"));
+        //: A file dialog's filter: %1 is the bank's name, %2 the file name patterns.
+        tr("Rate files \u2013 %1 (%2);;All files (*)")
+            .arg(m_service.source().name(), m_service.source().filePatterns()));
     if (!path.isEmpty())
         m_service.importFile(path);
 }
@@ -86,10 +88,15 @@ void RatesDialogs::offerHistoryDownload()
                    .arg(m_locale.toString(toQDate(history.days().front().date), QLocale::ShortFormat),
                         m_locale.toString(toQDate(history.days().back().date), QLocale::ShortFormat));
     }
+    const RateSource &source = m_service.source();
     text += QStringLiteral("\n\n")
-            + tr("Download the European Central Bank's rates of every working day since 1999 "
-                 "(about 1 MB)? They are kept on this computer, so that past days work offline "
-                 "afterwards.");
+            //: %1 is the bank's name, %2 a year, %3 a size such as "1 MB".
+            + tr("Download the rates of every working day since %2 (%1, about %3)? They are "
+                 "kept on this computer, so that past days work offline afterwards.")
+                  .arg(source.name())
+                  .arg(source.firstDay().year)
+                  .arg(m_locale.formattedDataSize(source.historyBytes(), 0,
+                                                  QLocale::DataSizeSIFormat));
     const auto answer = QMessageBox::question(m_window, settings::kApplication, text);
     if (answer == QMessageBox::Yes) {
         m_pastDayAsked = true;
