@@ -360,12 +360,14 @@ Diese Kurse ändern sich:</translation>
         <translation>Die Bank hat an diesem Tag keinen US-Dollar-Kurs veröffentlicht: die US-Dollar-Tabelle bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 behält ihre Kurse: Sie haben der Schaltfläche einen eigenen Namen gegeben, sie kann also für eine andere Währung stehen.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Für %1 bleiben die Kurse unverändert: Sie haben der Schaltfläche einen eigenen Namen gegeben, sie kann also für eine andere Währung stehen.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 behält ihre Kurse: die Bank hat an diesem Tag keinen dafür veröffentlicht.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Für %1 bleiben die Kurse unverändert: Die Bank hat an diesem Tag keinen Kurs für diese Währung veröffentlicht.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Diese Kurse ändern sich:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Über %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ Diese Kurse ändern sich:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Betrag in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 je Euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 je US-Dollar</translation>
     </message>
     <message>

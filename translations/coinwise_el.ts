@@ -360,12 +360,14 @@ These rates change:</source>
         <translation>Η τράπεζα δεν δημοσίευσε ισοτιμία δολαρίου ΗΠΑ εκείνη την ημέρα: ο πίνακας του δολαρίου μένει ως έχει.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>Το %1 κρατά τις ισοτιμίες του: δώσατε στο κουμπί του δικό σας όνομα, άρα μπορεί να αντιστοιχεί σε άλλο νόμισμα.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Οι ισοτιμίες του νομίσματος %1 δεν αλλάζουν: δώσατε στο κουμπί του δικό σας όνομα, άρα μπορεί να αντιστοιχεί σε άλλο νόμισμα.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>Το %1 κρατά τις ισοτιμίες του: η τράπεζα δεν δημοσίευσε καμία γι&apos; αυτό εκείνη την ημέρα.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Οι ισοτιμίες του νομίσματος %1 δεν αλλάζουν: η τράπεζα δεν δημοσίευσε ισοτιμία για αυτό το νόμισμα εκείνη την ημέρα.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ These rates change:</source>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Σχετικά με το %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ These rates change:</source>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Ποσό σε %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 ανά ευρώ</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 ανά δολάριο ΗΠΑ</translation>
     </message>
     <message>

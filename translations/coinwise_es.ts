@@ -360,12 +360,14 @@ Cambian estos tipos:</translation>
         <translation>Ese día el banco no publicó ningún tipo del dólar estadounidense: la tabla en dólares queda como está.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 conserva sus tipos: diste a su botón un nombre propio, así que puede representar otra moneda.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Se conservan los tipos de cambio de %1: usted dio un nombre propio a su botón, así que puede representar otra moneda.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 conserva sus tipos: ese día el banco no publicó ninguno para ella.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Se conservan los tipos de cambio de %1: ese día el banco no publicó ninguno para esta moneda.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Cambian estos tipos:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Acerca de %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ Cambian estos tipos:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Importe en %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por dólar EE. UU.</translation>
     </message>
     <message>

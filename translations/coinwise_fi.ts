@@ -360,12 +360,14 @@ Nämä kurssit muuttuvat:</translation>
         <translation>Pankki ei julkaissut sinä päivänä Yhdysvaltain dollarin kurssia: dollaritaulukko pysyy ennallaan.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 pitää kurssinsa: annoit sen painikkeelle oman nimen, joten se voi tarkoittaa toista valuuttaa.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Valuutan %1 kurssit pysyvät ennallaan: annoit painikkeelle oman nimen, joten se voi tarkoittaa toista valuuttaa.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 pitää kurssinsa: pankki ei julkaissut sille kurssia sinä päivänä.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Valuutan %1 kurssit pysyvät ennallaan: pankki ei julkaissut sinä päivänä kurssia tälle valuutalle.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Tietoja ohjelmasta %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Summa (%1)</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 / euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 / USA:n dollari</translation>
     </message>
     <message>

@@ -360,12 +360,14 @@ Ces cours changent&#xa0;:</translation>
         <translation>La banque n&apos;a publié aucun cours du dollar US ce jour-là : la table en dollars US reste telle quelle.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 garde ses cours : vous avez donné à son bouton un nom de votre choix, il peut donc désigner une autre monnaie.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cours inchangés pour %1&#xa0;: vous avez donné à son bouton un nom de votre choix, il peut donc désigner une autre devise.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 garde ses cours : la banque n&apos;en a publié aucun pour elle ce jour-là.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cours inchangés pour %1&#xa0;: la banque n’a publié aucun cours pour cette devise ce jour-là.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>À propos de %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Montant en %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 par euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 par dollar US</translation>
     </message>
     <message>

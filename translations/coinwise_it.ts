@@ -360,12 +360,14 @@ Variano questi cambi:</translation>
         <translation>Quel giorno la banca non ha pubblicato alcun cambio del dollaro USA: la tabella in dollari USA resta com&apos;è.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 mantiene i suoi cambi: hai dato al suo pulsante un nome tuo, quindi può indicare un&apos;altra valuta.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cambi invariati per %1: al pulsante è stato dato un nome personalizzato, quindi può indicare un’altra valuta.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 mantiene i suoi cambi: quel giorno la banca non ne ha pubblicato nessuno.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cambi invariati per %1: quel giorno la banca non ha pubblicato alcun cambio per questa valuta.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Informazioni su %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Importo in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 per euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 per dollaro USA</translation>
     </message>
     <message>

@@ -360,12 +360,14 @@ Deze koersen veranderen:</translation>
         <translation>De bank publiceerde die dag geen koers voor de US-dollar: de US-dollartabel blijft zoals hij is.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 houdt zijn koersen: u gaf de knop een eigen naam, dus hij kan voor een andere munt staan.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Koersen van %1 blijven ongewijzigd: u hebt de knop een eigen naam gegeven, dus die kan voor een andere valuta staan.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 houdt zijn koersen: de bank publiceerde er die dag geen voor.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Koersen van %1 blijven ongewijzigd: de bank publiceerde die dag geen koers voor deze valuta.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Over %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Bedrag in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 per euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 per US-dollar</translation>
     </message>
     <message>

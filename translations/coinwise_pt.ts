@@ -360,12 +360,14 @@ Estas taxas mudam:</translation>
         <translation>Nesse dia o banco não publicou nenhuma taxa do dólar americano: a tabela em dólares fica como está.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 mantém as suas taxas: deu ao botão um nome seu, por isso pode representar outra moeda.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Taxas de câmbio mantidas para %1: deu ao botão um nome à sua escolha, por isso pode representar outra moeda.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 mantém as suas taxas: nesse dia o banco não publicou nenhuma para ela.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Taxas de câmbio mantidas para %1: nesse dia o banco não publicou nenhuma taxa para esta moeda.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Estas taxas mudam:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Acerca do %1</translation>
     </message>
 </context>
@@ -515,14 +518,17 @@ Estas taxas mudam:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Montante em %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por dólar dos EUA</translation>
     </message>
     <message>
