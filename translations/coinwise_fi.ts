@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>rivi %1: kurssi minkään päivän ulkopuolella</translation>
+        <translation>rivi %1: kurssi, joka ei kuulu mihinkään päivään</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>zip-tiedoston %1 purkautuu yli %2 Mt:n kokoiseksi, paljon suuremmaksi kuin mikään kurssitiedosto</translation>
+        <translation>zip-tiedostossa oleva %1 on purettuna yli %2 Mt, paljon suurempi kuin mikään kurssitiedosto</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no currency code on %2</source>
-        <translation>”%1” ei ole valuuttakoodi (%2)</translation>
+        <translation>”%1” ei ole valuuttakoodi (päivä %2)</translation>
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
-        <translation>valuutan %1 kurssi %2 on ”%3”, joka ei ole positiivinen desimaaliluku</translation>
+        <translation>valuutan %1 kurssi päivänä %2 on ”%3”, joka ei ole positiivinen desimaaliluku</translation>
     </message>
     <message>
         <source>%1 has two rates on %2</source>
-        <translation>valuutalla %1 on kaksi kurssia %2</translation>
+        <translation>valuutalla %1 on kaksi kurssia päivänä %2</translation>
     </message>
 </context>
 <context>
@@ -195,15 +195,15 @@
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation>Päivältä %1 ei ole kursseja.</translation>
+        <translation>Kursseja ei ole saatavilla %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation>Päivän %1 viitekurssit.</translation>
+        <translation>Viitekurssit, julkaistu %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation>Päivänä %1 ei julkaistu kursseja; voimassa ovat sitä edeltäneen viimeisen päivän, %2, kurssit.</translation>
+        <translation>Kursseja ei julkaistu %1; voimassa ovat edellisenä pankkipäivänä, %2, julkaistut kurssit.</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
         <translation>Coinwisella ei ole vielä kurssihistoriaa.
 
-Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt)? Ne säilytetään tällä tietokoneella, joten menneet päivät toimivat sen jälkeen myös ilman verkkoyhteyttä.</translation>
+Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt)? Ne säilytetään tällä tietokoneella, joten menneiden päivien kurssit ovat sen jälkeen käytettävissä myös ilman verkkoyhteyttä.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -306,7 +306,7 @@ Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation>Päivänä %1 ei julkaistu kursseja; nämä ovat sitä edeltäneen viimeisen päivän, %2, kurssit.</translation>
+        <translation>Kursseja ei julkaistu %1; nämä ovat edellisenä pankkipäivänä, %2, julkaistut kurssit.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -349,7 +349,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation>USA:n dollaria kohden</translation>
+        <translation>Yhdysvaltain dollaria kohden</translation>
     </message>
     <message>
         <source>per Euro</source>
@@ -434,7 +434,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation>Vain &amp;kokonaisluvut</translation>
+        <translation>&amp;Vain kokonaisluvut</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -450,7 +450,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation>Vaihda &amp;USA:n dollari perusvaluutaksi</translation>
+        <translation>Vaihda &amp;Yhdysvaltain dollari perusvaluutaksi</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
@@ -466,7 +466,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation>&amp;Tietoja Coinwisesta...</translation>
+        <translation>&amp;Tietoja ohjelmasta Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
@@ -482,7 +482,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation>Suuri näyttö</translation>
+        <translation>Suurennettu näkymä</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
@@ -490,7 +490,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation>Yksi USA:n dollari = </translation>
+        <translation>Yksi Yhdysvaltain dollari = </translation>
     </message>
     <message>
         <source>One EURO = </source>
@@ -524,12 +524,12 @@ Nämä kurssit muuttuvat:</translation>
     <message>
         <source>%1 per Euro</source>
         <extracomment>%1 is a currency&apos;s name.</extracomment>
-        <translation>%1 / euro</translation>
+        <translation>%1 euroa kohden</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
         <extracomment>%1 is a currency&apos;s name.</extracomment>
-        <translation>%1 / USA:n dollari</translation>
+        <translation>%1 Yhdysvaltain dollaria kohden</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
@@ -581,7 +581,7 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation>Pe&amp;ru kurssipäivitys</translation>
+        <translation>&amp;Kumoa kurssipäivitys</translation>
     </message>
     <message>
         <source>Your own rates</source>
@@ -605,7 +605,7 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation>Euroopan keskuspankin viitekurssit päivältä %1, tiedosto %2.</translation>
+        <translation>Euroopan keskuspankin %1 julkaisemat viitekurssit, tiedosto %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
@@ -615,7 +615,7 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation>Yksikköä USA:n dollaria kohden</translation>
+        <translation>Yksikköä Yhdysvaltain dollaria kohden</translation>
     </message>
     <message>
         <source>Units per Euro</source>
