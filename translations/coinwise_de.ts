@@ -43,23 +43,23 @@
     </message>
     <message>
         <source>the file holds no rates</source>
-        <translation>die Datei enthält keine Kurse</translation>
+        <translation>Die Datei enthält keine Kurse</translation>
     </message>
     <message>
         <source>the day %1 appears twice</source>
-        <translation>der Tag %1 kommt zweimal vor</translation>
+        <translation>Der Tag %1 kommt zweimal vor</translation>
     </message>
     <message>
         <source>the file is not a rate file of the European Central Bank</source>
-        <translation>die Datei ist keine Kursdatei der Europäischen Zentralbank</translation>
+        <translation>Die Datei ist keine Kursdatei der Europäischen Zentralbank</translation>
     </message>
     <message>
         <source>the heading &quot;%1&quot; is no currency code</source>
-        <translation>die Überschrift „%1“ ist kein Währungscode</translation>
+        <translation>Die Überschrift „%1“ ist kein Währungscode</translation>
     </message>
     <message>
         <source>the currency %1 has two columns</source>
-        <translation>die Währung %1 hat zwei Spalten</translation>
+        <translation>Die Währung %1 hat zwei Spalten</translation>
     </message>
     <message>
         <source>line %1: </source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 fields where the heading has %2</source>
-        <translation>%1 Felder, wo die Überschrift %2 hat</translation>
+        <translation>%1 Felder, die Überschrift hat aber %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>the file declares a document type, which rate files never do</source>
-        <translation>die Datei deklariert einen Dokumenttyp, was Kursdateien nie tun</translation>
+        <translation>Die Datei deklariert einen Dokumenttyp, was Kursdateien nie tun</translation>
     </message>
     <message>
         <source>line %1: a day inside a day</source>
@@ -87,27 +87,27 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>Zeile %1: ein Kurs außerhalb jedes Tages</translation>
+        <translation>Zeile %1: ein Kurs außerhalb eines Tages</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
-        <translation>die Datei ist kein wohlgeformtes XML (Zeile %1, Spalte %2: %3)</translation>
+        <translation>Die Datei ist kein wohlgeformtes XML (Zeile %1, Spalte %2: %3)</translation>
     </message>
     <message>
         <source>the zip file cannot be opened (%1)</source>
-        <translation>die ZIP-Datei kann nicht geöffnet werden (%1)</translation>
+        <translation>Die ZIP-Datei kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
         <source>the zip file is damaged</source>
-        <translation>die ZIP-Datei ist beschädigt</translation>
+        <translation>Die ZIP-Datei ist beschädigt</translation>
     </message>
     <message>
         <source>the zip file holds &quot;%1&quot;, a path outside its folder</source>
-        <translation>die ZIP-Datei enthält „%1“, einen Pfad außerhalb ihres Ordners</translation>
+        <translation>Die ZIP-Datei enthält „%1“, einen Pfad außerhalb ihres Ordners</translation>
     </message>
     <message>
         <source>the zip file holds more than one CSV file (%1, %2)</source>
-        <translation>die ZIP-Datei enthält mehr als eine CSV-Datei (%1, %2)</translation>
+        <translation>Die ZIP-Datei enthält mehr als eine CSV-Datei (%1, %2)</translation>
     </message>
     <message>
         <source>%1 in the zip file cannot be unpacked</source>
@@ -115,27 +115,27 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>%1 in der ZIP-Datei ergibt entpackt mehr als %2 MB, weit mehr als jede Kursdatei</translation>
+        <translation>%1 in der ZIP-Datei ist entpackt größer als %2 MB, weit größer als jede Kursdatei</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
-        <translation>die ZIP-Datei enthält keine CSV-Datei</translation>
+        <translation>Die ZIP-Datei enthält keine CSV-Datei</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation>die Datei ist leer</translation>
+        <translation>Die Datei ist leer</translation>
     </message>
     <message>
         <source>the file is larger than %1 MB, far larger than any rate file</source>
-        <translation>die Datei ist größer als %1 MB, weit größer als jede Kursdatei</translation>
+        <translation>Die Datei ist größer als %1 MB, weit größer als jede Kursdatei</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
-        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+        <translation>Die Datei kann nicht gelesen werden (%1)</translation>
     </message>
     <message>
         <source>the day %1 does not exist</source>
-        <translation>den Tag %1 gibt es nicht</translation>
+        <translation>Den Tag %1 gibt es nicht</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no currency code on %2</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
-        <translation>der Kurs von %1 am %2 ist „%3“, keine positive Dezimalzahl</translation>
+        <translation>Der Kurs von %1 am %2 ist „%3“, keine positive Dezimalzahl</translation>
     </message>
     <message>
         <source>%1 has two rates on %2</source>
@@ -221,15 +221,15 @@
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>Der Server leitete den Download an eine abgelehnte Adresse um. %1</translation>
+        <translation>Der Server hat den Download an eine abgelehnte Adresse umgeleitet. %1</translation>
     </message>
     <message>
         <source>The server redirected the download too many times.</source>
-        <translation>Der Server leitete den Download zu oft um.</translation>
+        <translation>Der Server hat den Download zu oft umgeleitet.</translation>
     </message>
     <message>
         <source>The file is larger than %1, the most a rate file may have.</source>
-        <translation>Die Datei ist größer als %1, das Höchstmaß für eine Kursdatei.</translation>
+        <translation>Die Datei ist größer als %1, die Höchstgröße für eine Kursdatei.</translation>
     </message>
     <message>
         <source>The server %1 closed the connection before the download was complete.</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>The server answered with HTTP status %1.</source>
-        <translation>Der Server antwortete mit dem HTTP-Status %1.</translation>
+        <translation>Der Server hat mit dem HTTP-Status %1 geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
         <translation>Coinwise hat noch keinen Kursverlauf.
 
-Die Kurse der Europäischen Zentralbank für jeden Arbeitstag seit 1999 herunterladen (etwa 1 MB)? Sie werden auf diesem Computer gespeichert, sodass vergangene Tage danach auch offline funktionieren.</translation>
+Die Kurse der Europäischen Zentralbank für jeden Arbeitstag seit 1999 herunterladen (etwa 1 MB)? Sie werden auf diesem Computer gespeichert, sodass die Kurse vergangener Tage danach auch offline verfügbar sind.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -357,15 +357,17 @@ Diese Kurse ändern sich:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>Die Bank hat an diesem Tag keinen US-Dollar-Kurs veröffentlicht: die US-Dollar-Tabelle bleibt, wie sie ist.</translation>
+        <translation>Die Bank hat an diesem Tag keinen US-Dollar-Kurs veröffentlicht: Die US-Dollar-Tabelle bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 behält ihre Kurse: Sie haben der Schaltfläche einen eigenen Namen gegeben, sie kann also für eine andere Währung stehen.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Für %1 bleiben die Kurse unverändert: Sie haben der Schaltfläche einen eigenen Namen gegeben, sie kann also für eine andere Währung stehen.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 behält ihre Kurse: die Bank hat an diesem Tag keinen dafür veröffentlicht.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Für %1 bleiben die Kurse unverändert: Die Bank hat an diesem Tag keinen Kurs für diese Währung veröffentlicht.</translation>
     </message>
 </context>
 <context>
@@ -388,10 +390,11 @@ Diese Kurse ändern sich:</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation>Tipp: F9 im Betrags- oder Ergebnisfeld gedrückt halten zeigt es groß</translation>
+        <translation>Tipp: F9 im Betrags- oder Ergebnisfeld gedrückt halten, um es groß anzuzeigen</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Über %1</translation>
     </message>
 </context>
@@ -399,7 +402,7 @@ Diese Kurse ändern sich:</translation>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation> Freeware-Version</translation>
+        <translation> – Freeware-Version</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -515,14 +518,17 @@ Diese Kurse ändern sich:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Betrag in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 je Euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 je US-Dollar</translation>
     </message>
     <message>
@@ -533,7 +539,7 @@ The change applies until the program ends, but it may be lost after that.</sourc
         <translation>Coinwise konnte diese Änderung nicht in seiner Einstellungsdatei speichern
 %1
 
-Die Änderung gilt, bis das Programm endet, kann danach aber verloren sein.</translation>
+Die Änderung gilt, bis das Programm endet, geht danach aber womöglich verloren.</translation>
     </message>
     <message>
         <source>Coinwise cannot read its settings file (%1):
@@ -543,7 +549,7 @@ It starts with its first settings; changes apply until the program ends, but may
         <translation>Coinwise kann seine Einstellungsdatei nicht lesen (%1):
 %2
 
-Es beginnt mit seinen ursprünglichen Einstellungen; Änderungen gelten, bis das Programm endet, werden aber womöglich nicht gespeichert.</translation>
+Es startet mit den ursprünglichen Einstellungen; Änderungen gelten, bis das Programm endet, werden aber womöglich nicht gespeichert.</translation>
     </message>
     <message>
         <source>&amp;Import Rates...</source>
@@ -587,7 +593,7 @@ Es beginnt mit seinen ursprünglichen Einstellungen; Änderungen gelten, bis das
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation>Kurse vom %1, über eine Woche alt (Europäische Zentralbank)</translation>
+        <translation>Kurse vom %1, älter als eine Woche (Europäische Zentralbank)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>

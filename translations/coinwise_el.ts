@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>line %1: a day inside a day</source>
-        <translation>γραμμή %1: μια ημέρα μέσα σε μια ημέρα</translation>
+        <translation>γραμμή %1: μια ημέρα μέσα σε άλλη ημέρα</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is no date</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>γραμμή %1: μια ισοτιμία έξω από κάθε ημέρα</translation>
+        <translation>γραμμή %1: μια ισοτιμία που δεν ανήκει σε καμία ημέρα</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>το %1 στο αρχείο zip αποσυμπιέζεται σε περισσότερα από %2 MB, πολύ περισσότερα από κάθε αρχείο ισοτιμιών</translation>
+        <translation>το %1 στο αρχείο zip αποσυμπιέζεται σε περισσότερα από %2 MB, πολύ περισσότερα από οποιοδήποτε αρχείο ισοτιμιών</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>the file is larger than %1 MB, far larger than any rate file</source>
-        <translation>το αρχείο είναι μεγαλύτερο από %1 MB, πολύ μεγαλύτερο από κάθε αρχείο ισοτιμιών</translation>
+        <translation>το αρχείο είναι μεγαλύτερο από %1 MB, πολύ μεγαλύτερο από οποιοδήποτε αρχείο ισοτιμιών</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no currency code on %2</source>
-        <translation>«%1» δεν είναι κωδικός νομίσματος (στις %2)</translation>
+        <translation>το «%1» δεν είναι κωδικός νομίσματος (στις %2)</translation>
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
@@ -195,15 +195,15 @@
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation>Δεν υπάρχουν αποθηκευμένες ισοτιμίες για %1.</translation>
+        <translation>Δεν υπάρχουν αποθηκευμένες ισοτιμίες με ημερομηνία %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation>Οι ισοτιμίες αναφοράς για %1.</translation>
+        <translation>Οι ισοτιμίες αναφοράς με ημερομηνία %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation>Για %1 δεν δημοσιεύτηκαν ισοτιμίες· ισχύουν εκείνες για %2, την τελευταία ημέρα πριν από αυτήν.</translation>
+        <translation>Δεν δημοσιεύτηκαν ισοτιμίες με ημερομηνία %1· ισχύουν αυτές της τελευταίας προηγούμενης ημέρας (%2).</translation>
     </message>
 </context>
 <context>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>The Coinwise authors</source>
-        <translation>Δημιουργοί Coinwise</translation>
+        <translation>Η ομάδα του Coinwise</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
         <translation>Το Coinwise δεν έχει ακόμη ιστορικό ισοτιμιών.
 
-Να γίνει λήψη των ισοτιμιών της Ευρωπαϊκής Κεντρικής Τράπεζας για κάθε εργάσιμη ημέρα από το 1999 (περίπου 1 MB); Φυλάσσονται σε αυτόν τον υπολογιστή, ώστε στη συνέχεια οι περασμένες ημέρες να λειτουργούν και χωρίς σύνδεση.</translation>
+Να γίνει λήψη των ισοτιμιών της Ευρωπαϊκής Κεντρικής Τράπεζας για κάθε εργάσιμη ημέρα από το 1999 (περίπου 1 MB); Φυλάσσονται σε αυτόν τον υπολογιστή, ώστε στη συνέχεια οι ισοτιμίες των περασμένων ημερών να είναι διαθέσιμες και χωρίς σύνδεση.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -306,11 +306,11 @@ Download the European Central Bank&apos;s rates of every working day since 1999 
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation>Για %1 δεν δημοσιεύτηκαν ισοτιμίες· αυτές είναι οι ισοτιμίες για %2, την τελευταία ημέρα πριν από αυτήν.</translation>
+        <translation>Δεν δημοσιεύτηκαν ισοτιμίες με ημερομηνία %1· αυτές είναι οι ισοτιμίες της τελευταίας προηγούμενης ημέρας (%2).</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Άκυρο</translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
@@ -357,15 +357,17 @@ These rates change:</source>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>Η τράπεζα δεν δημοσίευσε ισοτιμία δολαρίου ΗΠΑ εκείνη την ημέρα: ο πίνακας του δολαρίου μένει ως έχει.</translation>
+        <translation>Η τράπεζα δεν δημοσίευσε ισοτιμία δολαρίου ΗΠΑ εκείνη την ημέρα: ο πίνακας του δολαρίου ΗΠΑ μένει ως έχει.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>Το %1 κρατά τις ισοτιμίες του: δώσατε στο κουμπί του δικό σας όνομα, άρα μπορεί να αντιστοιχεί σε άλλο νόμισμα.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Οι ισοτιμίες του νομίσματος %1 δεν αλλάζουν: δώσατε στο κουμπί του δικό σας όνομα, άρα μπορεί να αντιστοιχεί σε άλλο νόμισμα.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>Το %1 κρατά τις ισοτιμίες του: η τράπεζα δεν δημοσίευσε καμία γι&apos; αυτό εκείνη την ημέρα.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Οι ισοτιμίες του νομίσματος %1 δεν αλλάζουν: η τράπεζα δεν δημοσίευσε ισοτιμία για αυτό το νόμισμα εκείνη την ημέρα.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ These rates change:</source>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Σχετικά με το %1</translation>
     </message>
 </context>
@@ -463,7 +466,7 @@ These rates change:</source>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation>&amp;Πληροφορίες για το Coinwise...</translation>
+        <translation>&amp;Σχετικά με το Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
@@ -479,11 +482,11 @@ These rates change:</source>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation>Μεγάλη προβολή</translation>
+        <translation>Μεγεθυμένη προβολή</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation>Λυπούμαστε, δεν είναι δυνατή η έξοδος σε λειτουργία επεξεργασίας</translation>
+        <translation>Δεν είναι δυνατή η έξοδος σε λειτουργία επεξεργασίας</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
@@ -515,14 +518,17 @@ These rates change:</source>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Ποσό σε %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 ανά ευρώ</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 ανά δολάριο ΗΠΑ</translation>
     </message>
     <message>
@@ -583,23 +589,23 @@ It starts with its first settings; changes apply until the program ends, but may
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation>Ισοτιμίες %1, περασμένη ημέρα που επιλέξατε (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
+        <translation>Ισοτιμίες της %1, περασμένη ημέρα που επιλέξατε (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation>Ισοτιμίες %1, παλαιότερες της μίας εβδομάδας (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
+        <translation>Ισοτιμίες της %1, παλαιότερες από μία εβδομάδα (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation>Ισοτιμίες %1 (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
+        <translation>Ισοτιμίες της %1 (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation>οι ισοτιμίες με τις οποίες ήρθε το Coinwise</translation>
+        <translation>οι αρχικές ισοτιμίες του Coinwise</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation>Ισοτιμίες αναφοράς για %1 από την Ευρωπαϊκή Κεντρική Τράπεζα, αρχείο %2.</translation>
+        <translation>Ισοτιμίες αναφοράς της Ευρωπαϊκής Κεντρικής Τράπεζας με ημερομηνία %1, αρχείο %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?

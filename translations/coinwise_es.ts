@@ -5,19 +5,19 @@
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
-        <translation>No se puede leer el historial de tipos guardado %1: %2</translation>
+        <translation>No se puede leer el historial de tipos de cambio guardado %1: %2</translation>
     </message>
     <message>
         <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>El historial de tipos guardado %1 está dañado y no se usa (%2).</translation>
+        <translation>El historial de tipos de cambio guardado %1 está dañado y no se usa (%2).</translation>
     </message>
     <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
-        <translation>No se puede guardar el historial de tipos: no se puede crear la carpeta %1.</translation>
+        <translation>No se puede guardar el historial de tipos de cambio: no se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
-        <translation>No se puede guardar el historial de tipos en %1: %2</translation>
+        <translation>No se puede guardar el historial de tipos de cambio en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>the file holds no rates</source>
-        <translation>el archivo no contiene tipos</translation>
+        <translation>el archivo no contiene tipos de cambio</translation>
     </message>
     <message>
         <source>the day %1 appears twice</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>the file is not a rate file of the European Central Bank</source>
-        <translation>el archivo no es un archivo de tipos del Banco Central Europeo</translation>
+        <translation>el archivo no es un archivo de tipos de cambio del Banco Central Europeo</translation>
     </message>
     <message>
         <source>the heading &quot;%1&quot; is no currency code</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 fields where the heading has %2</source>
-        <translation>%1 campos donde el encabezado tiene %2</translation>
+        <translation>%1 campos cuando el encabezado tiene %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>the file declares a document type, which rate files never do</source>
-        <translation>el archivo declara un tipo de documento, algo que los archivos de tipos nunca hacen</translation>
+        <translation>el archivo declara un tipo de documento, algo que los archivos de tipos de cambio nunca hacen</translation>
     </message>
     <message>
         <source>line %1: a day inside a day</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>línea %1: un tipo fuera de cualquier día</translation>
+        <translation>línea %1: un tipo de cambio fuera de cualquier día</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>%1 del archivo zip se descomprime en más de %2 MB, mucho más que cualquier archivo de tipos</translation>
+        <translation>%1 del archivo zip ocupa más de %2 MB descomprimido, mucho más que cualquier archivo de tipos de cambio</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>the file is larger than %1 MB, far larger than any rate file</source>
-        <translation>el archivo ocupa más de %1 MB, mucho más que cualquier archivo de tipos</translation>
+        <translation>el archivo ocupa más de %1 MB, mucho más que cualquier archivo de tipos de cambio</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -143,22 +143,22 @@
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
-        <translation>el tipo de %1 el %2 es «%3», que no es un número decimal positivo</translation>
+        <translation>el tipo de cambio de %1 el %2 es «%3», que no es un número decimal positivo</translation>
     </message>
     <message>
         <source>%1 has two rates on %2</source>
-        <translation>%1 tiene dos tipos el %2</translation>
+        <translation>%1 tiene dos tipos de cambio el %2</translation>
     </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>
     <message>
         <source>The reader of rate files could not be loaded from %1: %2</source>
-        <translation>No se pudo cargar el lector de archivos de tipos desde %1: %2</translation>
+        <translation>No se pudo cargar el lector de archivos de tipos de cambio desde %1: %2</translation>
     </message>
     <message>
         <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
-        <translation>%1 no es el lector de archivos de tipos que necesita esta versión de Coinwise.</translation>
+        <translation>%1 no es el lector de archivos de tipos de cambio que necesita esta versión de Coinwise.</translation>
     </message>
 </context>
 <context>
@@ -191,19 +191,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation>Tipos de un día pasado</translation>
+        <translation>Tipos de cambio de un día pasado</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation>No hay tipos guardados para el %1.</translation>
+        <translation>No hay tipos de cambio guardados para el %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation>Los tipos de referencia del %1.</translation>
+        <translation>Los tipos de cambio de referencia del %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation>El %1 no se publicaron tipos; se aplican los del %2, el último día anterior.</translation>
+        <translation>El %1 no se publicaron tipos de cambio; se aplican los del %2, el último día anterior.</translation>
     </message>
 </context>
 <context>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>The file is larger than %1, the most a rate file may have.</source>
-        <translation>El archivo ocupa más de %1, el máximo para un archivo de tipos.</translation>
+        <translation>El archivo ocupa más de %1, el máximo para un archivo de tipos de cambio.</translation>
     </message>
     <message>
         <source>The server %1 closed the connection before the download was complete.</source>
@@ -261,52 +261,52 @@
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation>Coinwise no pudo obtener los tipos del Banco Central Europeo.
+        <translation>Coinwise no pudo obtener los tipos de cambio del Banco Central Europeo.
 %1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation>Obteniendo los tipos de hoy del Banco Central Europeo...</translation>
+        <translation>Obteniendo los tipos de cambio de hoy del Banco Central Europeo...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation>Importar tipos</translation>
+        <translation>Importar tipos de cambio</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation>Archivos de tipos del Banco Central Europeo (*.xml *.zip *.csv);;Todos los archivos (*)</translation>
+        <translation>Archivos de tipos de cambio del Banco Central Europeo (*.xml *.zip *.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation>Coinwise aún no tiene un historial de tipos.
+        <translation>Coinwise aún no tiene un historial de tipos de cambio.
 
-¿Descargar los tipos del Banco Central Europeo de cada día hábil desde 1999 (aprox. 1 MB)? Se guardan en este ordenador, de modo que después los días pasados funcionan sin conexión.</translation>
+¿Descargar los tipos de cambio del Banco Central Europeo de cada día hábil desde 1999 (aprox. 1 MB)? Se guardan en este ordenador, de modo que después los tipos de días pasados estén disponibles sin conexión.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation>Descargando el historial de tipos...</translation>
+        <translation>Descargando el historial de tipos de cambio...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation>Leyendo los tipos...</translation>
+        <translation>Leyendo los tipos de cambio...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation>Coinwise no pudo leer los tipos de %1.
+        <translation>Coinwise no pudo leer los tipos de cambio de %1.
 %2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation>Coinwise no pudo guardar el historial de tipos en %1.
+        <translation>Coinwise no pudo guardar el historial de tipos de cambio en %1.
 %2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation>El %1 no se publicaron tipos; estos son los tipos del %2, el último día anterior.</translation>
+        <translation>El %1 no se publicaron tipos de cambio; estos son los del %2, el último día anterior.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -317,19 +317,19 @@ Download the European Central Bank&apos;s rates of every working day since 1999 
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation>Aplicar tipos</translation>
+        <translation>Aplicar tipos de cambio</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
         <translation>%1
-Ningún tipo cambia.</translation>
+Ningún tipo de cambio varía.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
         <translation>%1
-Cambian estos tipos:</translation>
+Varían estos tipos de cambio:</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -337,15 +337,15 @@ Cambian estos tipos:</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation>Tabla de tipos</translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation>Tipo anterior</translation>
+        <translation>Tipo de cambio anterior</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation>Tipo nuevo</translation>
+        <translation>Tipo de cambio nuevo</translation>
     </message>
     <message>
         <source>per US dollar</source>
@@ -357,15 +357,17 @@ Cambian estos tipos:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>Ese día el banco no publicó ningún tipo del dólar estadounidense: la tabla en dólares queda como está.</translation>
+        <translation>Ese día el banco no publicó ningún tipo de cambio del dólar EE. UU.: la tabla del dólar EE. UU. queda como está.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 conserva sus tipos: diste a su botón un nombre propio, así que puede representar otra moneda.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Se conservan los tipos de cambio de %1: usted dio un nombre propio a su botón, así que puede representar otra moneda.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 conserva sus tipos: ese día el banco no publicó ninguno para ella.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Se conservan los tipos de cambio de %1: ese día el banco no publicó ninguno para esta moneda.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Cambian estos tipos:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Acerca de %1</translation>
     </message>
 </context>
@@ -483,7 +486,7 @@ Cambian estos tipos:</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation>Lo siento, no se puede salir en modo de edición</translation>
+        <translation>No se puede salir en el modo de edición</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
@@ -515,14 +518,17 @@ Cambian estos tipos:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Importe en %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por dólar EE. UU.</translation>
     </message>
     <message>
@@ -547,7 +553,7 @@ Empieza con su configuración inicial; los cambios se aplican hasta que termine 
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation>&amp;Importar tipos...</translation>
+        <translation>&amp;Importar tipos de cambio...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -563,48 +569,48 @@ Empieza con su configuración inicial; los cambios se aplican hasta que termine 
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation>&amp;Actualizar tipos</translation>
+        <translation>&amp;Actualizar tipos de cambio</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation>Actualizar tipos al &amp;iniciar</translation>
+        <translation>Actualizar tipos de cambio al &amp;iniciar</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation>Tipos de un día &amp;pasado...</translation>
+        <translation>Tipos de cambio de un día &amp;pasado...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation>Des&amp;hacer actualización de tipos</translation>
+        <translation>Des&amp;hacer actualización de tipos de cambio</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation>Sus propios tipos</translation>
+        <translation>Sus propios tipos de cambio</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation>Tipos del %1, un día pasado que eligió (Banco Central Europeo)</translation>
+        <translation>Tipos de cambio del %1, un día pasado que usted eligió (Banco Central Europeo)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation>Tipos del %1, de hace más de una semana (Banco Central Europeo)</translation>
+        <translation>Tipos de cambio del %1, de hace más de una semana (Banco Central Europeo)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation>Tipos del %1 (Banco Central Europeo)</translation>
+        <translation>Tipos de cambio del %1 (Banco Central Europeo)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation>los tipos que trae Coinwise</translation>
+        <translation>los tipos de cambio que incluye Coinwise</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation>Tipos de referencia del %1 del Banco Central Europeo, archivo %2.</translation>
+        <translation>Tipos de cambio de referencia del %1 del Banco Central Europeo, archivo %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation>¿Restaurar los tipos que tenía antes de la última actualización?
+        <translation>¿Restaurar los tipos de cambio que tenía antes de la última actualización?
 %1</translation>
     </message>
     <message>
@@ -621,11 +627,11 @@ Empieza con su configuración inicial; los cambios se aplican hasta que termine 
     </message>
     <message>
         <source>Rates</source>
-        <translation>Tipos</translation>
+        <translation>Tipos de cambio</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation>Tipos en uso: %1</translation>
+        <translation>Tipos de cambio en uso: %1</translation>
     </message>
 </context>
 </TS>

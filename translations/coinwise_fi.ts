@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>rivi %1: kurssi minkään päivän ulkopuolella</translation>
+        <translation>rivi %1: kurssi, joka ei kuulu mihinkään päivään</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>zip-tiedoston %1 purkautuu yli %2 Mt:n kokoiseksi, paljon suuremmaksi kuin mikään kurssitiedosto</translation>
+        <translation>zip-tiedostossa oleva %1 on purettuna yli %2 Mt, paljon suurempi kuin mikään kurssitiedosto</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no currency code on %2</source>
-        <translation>”%1” ei ole valuuttakoodi (%2)</translation>
+        <translation>”%1” ei ole valuuttakoodi (päivä %2)</translation>
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
-        <translation>valuutan %1 kurssi %2 on ”%3”, joka ei ole positiivinen desimaaliluku</translation>
+        <translation>valuutan %1 kurssi päivänä %2 on ”%3”, joka ei ole positiivinen desimaaliluku</translation>
     </message>
     <message>
         <source>%1 has two rates on %2</source>
-        <translation>valuutalla %1 on kaksi kurssia %2</translation>
+        <translation>valuutalla %1 on kaksi kurssia päivänä %2</translation>
     </message>
 </context>
 <context>
@@ -195,15 +195,15 @@
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation>Päivältä %1 ei ole kursseja.</translation>
+        <translation>Kursseja ei ole saatavilla %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation>Päivän %1 viitekurssit.</translation>
+        <translation>Viitekurssit, julkaistu %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation>Päivänä %1 ei julkaistu kursseja; voimassa ovat sitä edeltäneen viimeisen päivän, %2, kurssit.</translation>
+        <translation>Kursseja ei julkaistu %1; voimassa ovat edellisenä pankkipäivänä, %2, julkaistut kurssit.</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
         <translation>Coinwisella ei ole vielä kurssihistoriaa.
 
-Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt)? Ne säilytetään tällä tietokoneella, joten menneet päivät toimivat sen jälkeen myös ilman verkkoyhteyttä.</translation>
+Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt)? Ne säilytetään tällä tietokoneella, joten menneiden päivien kurssit ovat sen jälkeen käytettävissä myös ilman verkkoyhteyttä.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -306,7 +306,7 @@ Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation>Päivänä %1 ei julkaistu kursseja; nämä ovat sitä edeltäneen viimeisen päivän, %2, kurssit.</translation>
+        <translation>Kursseja ei julkaistu %1; nämä ovat edellisenä pankkipäivänä, %2, julkaistut kurssit.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -349,7 +349,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation>USA:n dollaria kohden</translation>
+        <translation>Yhdysvaltain dollaria kohden</translation>
     </message>
     <message>
         <source>per Euro</source>
@@ -360,12 +360,14 @@ Nämä kurssit muuttuvat:</translation>
         <translation>Pankki ei julkaissut sinä päivänä Yhdysvaltain dollarin kurssia: dollaritaulukko pysyy ennallaan.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 pitää kurssinsa: annoit sen painikkeelle oman nimen, joten se voi tarkoittaa toista valuuttaa.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Valuutan %1 kurssit pysyvät ennallaan: annoit painikkeelle oman nimen, joten se voi tarkoittaa toista valuuttaa.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 pitää kurssinsa: pankki ei julkaissut sille kurssia sinä päivänä.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Valuutan %1 kurssit pysyvät ennallaan: pankki ei julkaissut sinä päivänä kurssia tälle valuutalle.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Tietoja ohjelmasta %1</translation>
     </message>
 </context>
@@ -431,7 +434,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>&amp;Integers Only</source>
-        <translation>Vain &amp;kokonaisluvut</translation>
+        <translation>&amp;Vain kokonaisluvut</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
@@ -447,7 +450,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation>Vaihda &amp;USA:n dollari perusvaluutaksi</translation>
+        <translation>Vaihda &amp;Yhdysvaltain dollari perusvaluutaksi</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
@@ -463,7 +466,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
-        <translation>&amp;Tietoja Coinwisesta...</translation>
+        <translation>&amp;Tietoja ohjelmasta Coinwise...</translation>
     </message>
     <message>
         <source>The currency of the last conversion</source>
@@ -479,7 +482,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>Large read-out</source>
-        <translation>Suuri näyttö</translation>
+        <translation>Suurennettu näkymä</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
@@ -487,7 +490,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation>Yksi USA:n dollari = </translation>
+        <translation>Yksi Yhdysvaltain dollari = </translation>
     </message>
     <message>
         <source>One EURO = </source>
@@ -515,15 +518,18 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Summa (%1)</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
-        <translation>%1 / euro</translation>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
+        <translation>%1 euroa kohden</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation>%1 / USA:n dollari</translation>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
+        <translation>%1 Yhdysvaltain dollaria kohden</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
@@ -575,7 +581,7 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation>Pe&amp;ru kurssipäivitys</translation>
+        <translation>&amp;Kumoa kurssipäivitys</translation>
     </message>
     <message>
         <source>Your own rates</source>
@@ -599,7 +605,7 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation>Euroopan keskuspankin viitekurssit päivältä %1, tiedosto %2.</translation>
+        <translation>Euroopan keskuspankin %1 julkaisemat viitekurssit, tiedosto %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
@@ -609,7 +615,7 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation>Yksikköä USA:n dollaria kohden</translation>
+        <translation>Yksikköä Yhdysvaltain dollaria kohden</translation>
     </message>
     <message>
         <source>Units per Euro</source>

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>%1 dans le fichier zip se décompresse en plus de %2&#xa0;Mo, bien plus que tout fichier de cours</translation>
+        <translation>%1 dans le fichier zip dépasse %2&#xa0;Mo une fois décompressé, bien plus que n’importe quel fichier de cours</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>the file is larger than %1 MB, far larger than any rate file</source>
-        <translation>le fichier dépasse %1&#xa0;Mo, bien plus que tout fichier de cours</translation>
+        <translation>le fichier dépasse %1&#xa0;Mo, bien plus que n’importe quel fichier de cours</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -135,15 +135,15 @@
     </message>
     <message>
         <source>the day %1 does not exist</source>
-        <translation>le jour %1 n&apos;existe pas</translation>
+        <translation>le jour %1 n’existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no currency code on %2</source>
-        <translation>« %1 » n&apos;est pas un code de monnaie (le %2)</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un code de devise (le %2)</translation>
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
-        <translation>le cours de %1 le %2 est « %3 », qui n&apos;est pas un nombre décimal positif</translation>
+        <translation>le cours de %1 le %2 est «&#xa0;%3&#xa0;», qui n’est pas un nombre décimal positif</translation>
     </message>
     <message>
         <source>%1 has two rates on %2</source>
@@ -282,7 +282,7 @@
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
         <translation>Coinwise ne dispose encore d’aucun historique des cours.
 
-Télécharger les cours de la Banque centrale européenne de chaque jour ouvré depuis 1999 (environ 1&#xa0;Mo)&#xa0;? Ils sont conservés sur cet ordinateur, pour que les jours passés fonctionnent ensuite hors ligne.</translation>
+Télécharger les cours de la Banque centrale européenne de chaque jour ouvré depuis 1999 (environ 1&#xa0;Mo)&#xa0;? Ils sont conservés sur cet ordinateur, afin que les cours des jours passés restent ensuite disponibles hors ligne.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -357,15 +357,17 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>La banque n&apos;a publié aucun cours du dollar US ce jour-là : la table en dollars US reste telle quelle.</translation>
+        <translation>La banque n’a publié aucun cours du dollar US ce jour-là&#xa0;: la table du dollar US reste inchangée.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 garde ses cours : vous avez donné à son bouton un nom de votre choix, il peut donc désigner une autre monnaie.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cours inchangés pour %1&#xa0;: vous avez donné à son bouton un nom de votre choix, il peut donc désigner une autre devise.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 garde ses cours : la banque n&apos;en a publié aucun pour elle ce jour-là.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cours inchangés pour %1&#xa0;: la banque n’a publié aucun cours pour cette devise ce jour-là.</translation>
     </message>
 </context>
 <context>
@@ -388,10 +390,11 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation>Astuce&#xa0;: maintenez F9 dans le montant ou un résultat pour l’agrandir</translation>
+        <translation>Astuce&#xa0;: maintenez F9 enfoncée dans le montant ou un résultat pour l’agrandir</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>À propos de %1</translation>
     </message>
 </context>
@@ -483,7 +486,7 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation>Désolé, impossible de quitter en mode édition</translation>
+        <translation>Impossible de quitter en mode édition</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
@@ -515,14 +518,17 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Montant en %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 par euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 par dollar US</translation>
     </message>
     <message>
@@ -587,7 +593,7 @@ Il démarre avec ses paramètres initiaux&#xa0;; les modifications s’appliquen
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation>Cours du %1, vieux de plus d’une semaine (Banque centrale européenne)</translation>
+        <translation>Cours du %1, datant de plus d’une semaine (Banque centrale européenne)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
@@ -625,7 +631,7 @@ Il démarre avec ses paramètres initiaux&#xa0;; les modifications s’appliquen
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation>Cours en usage&#xa0;: %1</translation>
+        <translation>Cours utilisés&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 fields where the heading has %2</source>
-        <translation>%1 campi dove l’intestazione ne ha %2</translation>
+        <translation>%1 campi mentre l’intestazione ne ha %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>riga %1: un cambio fuori da ogni giorno</translation>
+        <translation>riga %1: un cambio che non appartiene ad alcun giorno</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>%1 nel file zip si estrae in più di %2 MB, molto più di qualsiasi file dei cambi</translation>
+        <translation>%1 nel file zip, una volta estratto, supera %2 MB, molto più di qualsiasi file dei cambi</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -282,7 +282,7 @@
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
         <translation>Coinwise non ha ancora uno storico dei cambi.
 
-Scaricare i cambi della Banca centrale europea di ogni giorno lavorativo dal 1999 (circa 1 MB)? Vengono conservati su questo computer, così poi i giorni passati funzionano anche offline.</translation>
+Scaricare i cambi della Banca centrale europea di ogni giorno lavorativo dal 1999 (circa 1 MB)? Vengono conservati su questo computer, così in seguito i cambi dei giorni passati sono disponibili anche offline.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -323,13 +323,13 @@ Scaricare i cambi della Banca centrale europea di ogni giorno lavorativo dal 199
         <source>%1
 No rate changes.</source>
         <translation>%1
-Nessun cambio varia.</translation>
+Nessuna variazione dei cambi.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
         <translation>%1
-Variano questi cambi:</translation>
+Variano i seguenti cambi:</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -357,15 +357,17 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>Quel giorno la banca non ha pubblicato alcun cambio del dollaro USA: la tabella in dollari USA resta com&apos;è.</translation>
+        <translation>Quel giorno la banca non ha pubblicato alcun cambio del dollaro USA: la tabella del dollaro USA resta invariata.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 mantiene i suoi cambi: hai dato al suo pulsante un nome tuo, quindi può indicare un&apos;altra valuta.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cambi invariati per %1: al pulsante è stato dato un nome personalizzato, quindi può indicare un’altra valuta.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 mantiene i suoi cambi: quel giorno la banca non ne ha pubblicato nessuno.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Cambi invariati per %1: quel giorno la banca non ha pubblicato alcun cambio per questa valuta.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Informazioni su %1</translation>
     </message>
 </context>
@@ -455,7 +458,7 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Guida</translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
@@ -483,7 +486,7 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation>Spiacenti, impossibile uscire in modalità modifica</translation>
+        <translation>Impossibile uscire in modalità modifica</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
@@ -515,14 +518,17 @@ Variano questi cambi:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Importo in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 per euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 per dollaro USA</translation>
     </message>
     <message>
@@ -533,7 +539,7 @@ The change applies until the program ends, but it may be lost after that.</sourc
         <translation>Coinwise non è riuscito a salvare questa modifica nel file delle impostazioni
 %1
 
-La modifica vale fino alla chiusura del programma, ma potrebbe andare persa dopo.</translation>
+La modifica vale fino alla chiusura del programma, ma in seguito potrebbe andare persa.</translation>
     </message>
     <message>
         <source>Coinwise cannot read its settings file (%1):
@@ -583,7 +589,7 @@ Parte con le impostazioni iniziali; le modifiche valgono fino alla chiusura del 
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation>Cambi del %1, giorno passato scelto (Banca centrale europea)</translation>
+        <translation>Cambi del %1, giorno passato scelto dall’utente (Banca centrale europea)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 fields where the heading has %2</source>
-        <translation>%1 velden waar de kop er %2 heeft</translation>
+        <translation>%1 velden terwijl de kop er %2 heeft</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>regel %1: een koers buiten elke dag</translation>
+        <translation>regel %1: een koers die bij geen enkele dag hoort</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>%1 in het zipbestand wordt uitgepakt groter dan %2 MB, veel groter dan welk koersbestand ook</translation>
+        <translation>%1 in het zipbestand is uitgepakt groter dan %2 MB, veel groter dan welk koersbestand ook</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -176,7 +176,7 @@
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
-        <translation>Coinwise Help</translation>
+        <translation>Coinwise-help</translation>
     </message>
     <message>
         <source>The help file could not be read:</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation>Kan de inhoud van de Help niet weergeven. Er is geen Help aan dit programma gekoppeld.</translation>
+        <translation>Kan de inhoud van de help niet weergeven. Er is geen help aan dit programma gekoppeld.</translation>
     </message>
 </context>
 <context>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation>Op %1 zijn geen koersen gepubliceerd; de koersen van %2, de laatste dag daarvoor, gelden.</translation>
+        <translation>Op %1 zijn geen koersen gepubliceerd; daarom gelden de koersen van %2, de laatste dag daarvoor.</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
         <translation>Coinwise heeft nog geen koersgeschiedenis.
 
-De koersen van de Europese Centrale Bank van elke werkdag sinds 1999 downloaden (ongeveer 1 MB)? Ze worden op deze computer bewaard, zodat eerdere dagen daarna ook offline werken.</translation>
+De koersen van de Europese Centrale Bank van elke werkdag sinds 1999 downloaden (ongeveer 1 MB)? Ze worden op deze computer bewaard, zodat de koersen van eerdere dagen daarna ook offline beschikbaar zijn.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -349,7 +349,7 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>per US dollar</source>
-        <translation>per US-dollar</translation>
+        <translation>per Amerikaanse dollar</translation>
     </message>
     <message>
         <source>per Euro</source>
@@ -357,15 +357,17 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>De bank publiceerde die dag geen koers voor de US-dollar: de US-dollartabel blijft zoals hij is.</translation>
+        <translation>De bank publiceerde die dag geen koers voor de Amerikaanse dollar: de tabel per Amerikaanse dollar blijft ongewijzigd.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 houdt zijn koersen: u gaf de knop een eigen naam, dus hij kan voor een andere munt staan.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Koersen van %1 blijven ongewijzigd: u hebt de knop een eigen naam gegeven, dus die kan voor een andere valuta staan.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 houdt zijn koersen: de bank publiceerde er die dag geen voor.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Koersen van %1 blijven ongewijzigd: de bank publiceerde die dag geen koers voor deze valuta.</translation>
     </message>
 </context>
 <context>
@@ -392,6 +394,7 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Over %1</translation>
     </message>
 </context>
@@ -399,7 +402,7 @@ Deze koersen veranderen:</translation>
     <name>coinwise::frmCurr</name>
     <message>
         <source> Freeware Version</source>
-        <translation> freewareversie</translation>
+        <translation> – freewareversie</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -447,7 +450,7 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>Switch to &amp;US Dollar Base</source>
-        <translation>Overschakelen naar &amp;US-dollarbasis</translation>
+        <translation>Overschakelen naar &amp;Amerikaanse dollar als basis</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
@@ -459,7 +462,7 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>&amp;Coinwise Help...</source>
-        <translation>&amp;Coinwise Help...</translation>
+        <translation>&amp;Coinwise-help...</translation>
     </message>
     <message>
         <source>&amp;About Coinwise...</source>
@@ -483,11 +486,11 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation>Sorry, afsluiten kan niet in de bewerkmodus</translation>
+        <translation>Afsluiten is niet mogelijk in de bewerkmodus</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
-        <translation>Eén US-dollar = </translation>
+        <translation>Eén Amerikaanse dollar = </translation>
     </message>
     <message>
         <source>One EURO = </source>
@@ -515,15 +518,18 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Bedrag in %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 per euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
-        <translation>%1 per US-dollar</translation>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
+        <translation>%1 per Amerikaanse dollar</translation>
     </message>
     <message>
         <source>Coinwise could not save this change to its settings file
@@ -583,7 +589,7 @@ Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het progr
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation>Koersen van %1, een eerdere dag die u koos (Europese Centrale Bank)</translation>
+        <translation>Koersen van %1, een door u gekozen eerdere dag (Europese Centrale Bank)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
@@ -609,7 +615,7 @@ Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het progr
     </message>
     <message>
         <source>Units per US dollar</source>
-        <translation>Eenheden per US-dollar</translation>
+        <translation>Eenheden per Amerikaanse dollar</translation>
     </message>
     <message>
         <source>Units per Euro</source>

@@ -5,19 +5,19 @@
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
-        <translation>Não é possível ler o histórico de taxas guardado %1: %2</translation>
+        <translation>Não é possível ler o histórico de taxas de câmbio guardado %1: %2</translation>
     </message>
     <message>
         <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>O histórico de taxas guardado %1 está danificado e não é usado (%2).</translation>
+        <translation>O histórico de taxas de câmbio guardado %1 está danificado e não é usado (%2).</translation>
     </message>
     <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
-        <translation>Não é possível guardar o histórico de taxas: não é possível criar a pasta %1.</translation>
+        <translation>Não é possível guardar o histórico de taxas de câmbio: não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
-        <translation>Não é possível guardar o histórico de taxas em %1: %2</translation>
+        <translation>Não é possível guardar o histórico de taxas de câmbio em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>the file holds no rates</source>
-        <translation>o ficheiro não contém taxas</translation>
+        <translation>o ficheiro não contém taxas de câmbio</translation>
     </message>
     <message>
         <source>the day %1 appears twice</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>the file is not a rate file of the European Central Bank</source>
-        <translation>o ficheiro não é um ficheiro de taxas do Banco Central Europeu</translation>
+        <translation>o ficheiro não é um ficheiro de taxas de câmbio do Banco Central Europeu</translation>
     </message>
     <message>
         <source>the heading &quot;%1&quot; is no currency code</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 fields where the heading has %2</source>
-        <translation>%1 campos onde o cabeçalho tem %2</translation>
+        <translation>%1 campos quando o cabeçalho tem %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no date</source>
@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>the file declares a document type, which rate files never do</source>
-        <translation>o ficheiro declara um tipo de documento, o que os ficheiros de taxas nunca fazem</translation>
+        <translation>o ficheiro declara um tipo de documento, o que os ficheiros de taxas de câmbio nunca fazem</translation>
     </message>
     <message>
         <source>line %1: a day inside a day</source>
-        <translation>linha %1: um dia dentro de um dia</translation>
+        <translation>linha %1: um dia dentro de outro dia</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is no date</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>line %1: a rate outside any day</source>
-        <translation>linha %1: uma taxa fora de qualquer dia</translation>
+        <translation>linha %1: uma taxa de câmbio fora de qualquer dia</translation>
     </message>
     <message>
         <source>the file is not well-formed XML (line %1, column %2: %3)</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>%1 in the zip file cannot be unpacked</source>
-        <translation>não é possível descompactar %1 do ficheiro zip</translation>
+        <translation>não é possível extrair %1 do ficheiro zip</translation>
     </message>
     <message>
         <source>%1 in the zip file unpacks to more than %2 MB, far more than any rate file</source>
-        <translation>%1 no ficheiro zip descompacta-se em mais de %2 MB, muito mais do que qualquer ficheiro de taxas</translation>
+        <translation>%1 no ficheiro zip ocupa mais de %2 MB depois de descomprimido, muito mais do que qualquer ficheiro de taxas de câmbio</translation>
     </message>
     <message>
         <source>the zip file holds no CSV file</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>the file is larger than %1 MB, far larger than any rate file</source>
-        <translation>o ficheiro tem mais de %1 MB, muito mais do que qualquer ficheiro de taxas</translation>
+        <translation>o ficheiro tem mais de %1 MB, muito mais do que qualquer ficheiro de taxas de câmbio</translation>
     </message>
     <message>
         <source>the file cannot be read (%1)</source>
@@ -143,22 +143,22 @@
     </message>
     <message>
         <source>the rate of %1 on %2 is &quot;%3&quot;, which is not a positive decimal number</source>
-        <translation>a taxa de %1 em %2 é «%3», que não é um número decimal positivo</translation>
+        <translation>a taxa de câmbio de %1 em %2 é «%3», que não é um número decimal positivo</translation>
     </message>
     <message>
         <source>%1 has two rates on %2</source>
-        <translation>%1 tem duas taxas em %2</translation>
+        <translation>%1 tem duas taxas de câmbio em %2</translation>
     </message>
 </context>
 <context>
     <name>RatesReaderLoader</name>
     <message>
         <source>The reader of rate files could not be loaded from %1: %2</source>
-        <translation>Não foi possível carregar o leitor de ficheiros de taxas de %1: %2</translation>
+        <translation>Não foi possível carregar o leitor de ficheiros de taxas de câmbio de %1: %2</translation>
     </message>
     <message>
         <source>%1 is not the reader of rate files that this version of Coinwise needs.</source>
-        <translation>%1 não é o leitor de ficheiros de taxas de que esta versão do Coinwise precisa.</translation>
+        <translation>%1 não é o leitor de ficheiros de taxas de câmbio de que esta versão do Coinwise precisa.</translation>
     </message>
 </context>
 <context>
@@ -191,19 +191,19 @@
     <name>coinwise::PastDayDialog</name>
     <message>
         <source>Rates of a Past Day</source>
-        <translation>Taxas de um dia passado</translation>
+        <translation>Taxas de câmbio de um dia passado</translation>
     </message>
     <message>
         <source>No rates are held for %1.</source>
-        <translation>Não há taxas guardadas para %1.</translation>
+        <translation>Não há taxas de câmbio guardadas para %1.</translation>
     </message>
     <message>
         <source>The reference rates of %1.</source>
-        <translation>As taxas de referência de %1.</translation>
+        <translation>As taxas de câmbio de referência de %1.</translation>
     </message>
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
-        <translation>Em %1 não foram publicadas taxas; aplicam-se as de %2, o último dia antes desse.</translation>
+        <translation>Para %1 não foram publicadas taxas de câmbio; aplicam-se as de %2, o último dia anterior.</translation>
     </message>
 </context>
 <context>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>The file is larger than %1, the most a rate file may have.</source>
-        <translation>O ficheiro tem mais de %1, o máximo para um ficheiro de taxas.</translation>
+        <translation>O ficheiro tem mais de %1, o máximo para um ficheiro de taxas de câmbio.</translation>
     </message>
     <message>
         <source>The server %1 closed the connection before the download was complete.</source>
@@ -261,52 +261,52 @@
     <message>
         <source>Coinwise could not fetch the rates from the European Central Bank.
 %1</source>
-        <translation>O Coinwise não conseguiu obter as taxas do Banco Central Europeu.
+        <translation>O Coinwise não conseguiu obter as taxas de câmbio do Banco Central Europeu.
 %1</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation>A obter as taxas de hoje do Banco Central Europeu...</translation>
+        <translation>A obter as taxas de câmbio de hoje do Banco Central Europeu...</translation>
     </message>
     <message>
         <source>Import Rates</source>
-        <translation>Importar taxas</translation>
+        <translation>Importar taxas de câmbio</translation>
     </message>
     <message>
         <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation>Ficheiros de taxas do Banco Central Europeu (*.xml *.zip *.csv);;Todos os ficheiros (*)</translation>
+        <translation>Ficheiros de taxas de câmbio do Banco Central Europeu (*.xml *.zip *.csv);;Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.
 
 Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation>O Coinwise ainda não tem um histórico de taxas.
+        <translation>O Coinwise ainda não tem um histórico de taxas de câmbio.
 
-Transferir as taxas do Banco Central Europeu de todos os dias úteis desde 1999 (cerca de 1 MB)? Ficam guardadas neste computador, para que depois os dias passados funcionem sem ligação.</translation>
+Transferir as taxas de câmbio do Banco Central Europeu de todos os dias úteis desde 1999 (cerca de 1 MB)? Ficam guardadas neste computador, para que depois as taxas dos dias passados estejam disponíveis sem ligação à Internet.</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
-        <translation>A transferir o histórico de taxas...</translation>
+        <translation>A transferir o histórico de taxas de câmbio...</translation>
     </message>
     <message>
         <source>Reading the rates...</source>
-        <translation>A ler as taxas...</translation>
+        <translation>A ler as taxas de câmbio...</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
 %2</source>
-        <translation>O Coinwise não conseguiu ler as taxas de %1.
+        <translation>O Coinwise não conseguiu ler as taxas de câmbio de %1.
 %2</translation>
     </message>
     <message>
         <source>Coinwise could not keep the history of rates in %1.
 %2</source>
-        <translation>O Coinwise não conseguiu guardar o histórico de taxas em %1.
+        <translation>O Coinwise não conseguiu guardar o histórico de taxas de câmbio em %1.
 %2</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation>Em %1 não foram publicadas taxas; estas são as taxas de %2, o último dia antes desse.</translation>
+        <translation>Para %1 não foram publicadas taxas de câmbio; estas são as de %2, o último dia anterior.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -317,19 +317,19 @@ Transferir as taxas do Banco Central Europeu de todos os dias úteis desde 1999 
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
-        <translation>Aplicar taxas</translation>
+        <translation>Aplicar taxas de câmbio</translation>
     </message>
     <message>
         <source>%1
 No rate changes.</source>
         <translation>%1
-Nenhuma taxa muda.</translation>
+Nenhuma taxa de câmbio se altera.</translation>
     </message>
     <message>
         <source>%1
 These rates change:</source>
         <translation>%1
-Estas taxas mudam:</translation>
+Alteram-se estas taxas de câmbio:</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -337,15 +337,15 @@ Estas taxas mudam:</translation>
     </message>
     <message>
         <source>Rate table</source>
-        <translation>Tabela de taxas</translation>
+        <translation>Tabela</translation>
     </message>
     <message>
         <source>Old rate</source>
-        <translation>Taxa antiga</translation>
+        <translation>Taxa de câmbio anterior</translation>
     </message>
     <message>
         <source>New rate</source>
-        <translation>Taxa nova</translation>
+        <translation>Taxa de câmbio nova</translation>
     </message>
     <message>
         <source>per US dollar</source>
@@ -357,15 +357,17 @@ Estas taxas mudam:</translation>
     </message>
     <message>
         <source>The bank published no US dollar rate that day: the US dollar table stays as it is.</source>
-        <translation>Nesse dia o banco não publicou nenhuma taxa do dólar americano: a tabela em dólares fica como está.</translation>
+        <translation>Nesse dia o banco não publicou nenhuma taxa de câmbio do dólar dos EUA: a tabela do dólar dos EUA mantém-se inalterada.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: you gave its button a name of your own, so it may stand for another currency.</source>
-        <translation>%1 mantém as suas taxas: deu ao botão um nome seu, por isso pode representar outra moeda.</translation>
+        <source>Rates kept for %1: you gave the button a name of your own, so it may stand for another currency.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Taxas de câmbio mantidas para %1: deu ao botão um nome à sua escolha, por isso pode representar outra moeda.</translation>
     </message>
     <message>
-        <source>%1 keeps its rates: the bank published none for it that day.</source>
-        <translation>%1 mantém as suas taxas: nesse dia o banco não publicou nenhuma para ela.</translation>
+        <source>Rates kept for %1: the bank published no rate for this currency that day.</source>
+        <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
+        <translation>Taxas de câmbio mantidas para %1: nesse dia o banco não publicou nenhuma taxa para esta moeda.</translation>
     </message>
 </context>
 <context>
@@ -388,10 +390,11 @@ Estas taxas mudam:</translation>
     </message>
     <message>
         <source>Tip: hold down F9 in the amount box or a result box to see it in large print</source>
-        <translation>Dica: mantenha F9 premida no montante ou num resultado para o ampliar</translation>
+        <translation>Sugestão: mantenha F9 premida no montante ou num resultado para o ampliar</translation>
     </message>
     <message>
         <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Acerca do %1</translation>
     </message>
 </context>
@@ -483,7 +486,7 @@ Estas taxas mudam:</translation>
     </message>
     <message>
         <source>Sorry, Can&apos;t Exit while in Edit Mode</source>
-        <translation>Lamentamos, não é possível sair no modo de edição</translation>
+        <translation>Não é possível sair no modo de edição</translation>
     </message>
     <message>
         <source>One US Dollar = </source>
@@ -515,14 +518,17 @@ Estas taxas mudam:</translation>
     </message>
     <message>
         <source>%1 amount</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>Montante em %1</translation>
     </message>
     <message>
         <source>%1 per Euro</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por euro</translation>
     </message>
     <message>
         <source>%1 per US dollar</source>
+        <extracomment>%1 is a currency&apos;s name.</extracomment>
         <translation>%1 por dólar dos EUA</translation>
     </message>
     <message>
@@ -547,7 +553,7 @@ Começa com as definições iniciais; as alterações aplicam-se até o programa
     </message>
     <message>
         <source>&amp;Import Rates...</source>
-        <translation>&amp;Importar taxas...</translation>
+        <translation>&amp;Importar taxas de câmbio...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -563,48 +569,48 @@ Começa com as definições iniciais; as alterações aplicam-se até o programa
     </message>
     <message>
         <source>Up&amp;date Rates</source>
-        <translation>&amp;Atualizar taxas</translation>
+        <translation>&amp;Atualizar taxas de câmbio</translation>
     </message>
     <message>
         <source>Update Rates at &amp;Start</source>
-        <translation>Atualizar taxas no a&amp;rranque</translation>
+        <translation>Atualizar taxas de câmbio no a&amp;rranque</translation>
     </message>
     <message>
         <source>Rates of a &amp;Past Day...</source>
-        <translation>Taxas de um dia &amp;passado...</translation>
+        <translation>Taxas de câmbio de um dia &amp;passado...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>
-        <translation>An&amp;ular atualização das taxas</translation>
+        <translation>Des&amp;fazer atualização das taxas de câmbio</translation>
     </message>
     <message>
         <source>Your own rates</source>
-        <translation>As suas próprias taxas</translation>
+        <translation>As suas próprias taxas de câmbio</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation>Taxas de %1, um dia passado que escolheu (Banco Central Europeu)</translation>
+        <translation>Taxas de câmbio de %1, um dia passado que escolheu (Banco Central Europeu)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation>Taxas de %1, com mais de uma semana (Banco Central Europeu)</translation>
+        <translation>Taxas de câmbio de %1, com mais de uma semana (Banco Central Europeu)</translation>
     </message>
     <message>
         <source>Rates of %1 (European Central Bank)</source>
-        <translation>Taxas de %1 (Banco Central Europeu)</translation>
+        <translation>Taxas de câmbio de %1 (Banco Central Europeu)</translation>
     </message>
     <message>
         <source>the rates Coinwise came with</source>
-        <translation>as taxas que vêm com o Coinwise</translation>
+        <translation>as taxas de câmbio incluídas no Coinwise</translation>
     </message>
     <message>
         <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation>Taxas de referência de %1 do Banco Central Europeu, ficheiro %2.</translation>
+        <translation>Taxas de câmbio de referência de %1 do Banco Central Europeu, ficheiro %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
 %1</source>
-        <translation>Repor as taxas que tinha antes da última atualização?
+        <translation>Repor as taxas de câmbio que tinha antes da última atualização?
 %1</translation>
     </message>
     <message>
@@ -621,11 +627,11 @@ Começa com as definições iniciais; as alterações aplicam-se até o programa
     </message>
     <message>
         <source>Rates</source>
-        <translation>Taxas</translation>
+        <translation>Taxas de câmbio</translation>
     </message>
     <message>
         <source>Rates in use: %1</source>
-        <translation>Taxas em uso: %1</translation>
+        <translation>Taxas de câmbio em uso: %1</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ struct TranslatedNames {
 constexpr std::array<TranslatedNames, kLanguages.size() - 1> kTranslatedNames{{
     {"de",
      {"Österr. Schilling", "Belgischer Franc", "Brasilianischer Real", "Kanadischer Dollar",
-      "Chines. Renminbi", "Dänische Krone", "Niederl. Gulden", "Finnische Mark",
+      "Chinesischer Yuan", "Dänische Krone", "Niederl. Gulden", "Finnische Mark",
       "Französischer Franc", "Deutsche Mark", "Griechische Drachme", "Isländische Krone",
       "Irisches Pfund", "Italienische Lira", "Luxemb. Franc", "Norwegische Krone",
       "Portug. Escudo", "Spanische Peseta", "Schwedische Krone", "Schweizer Franken",
@@ -51,9 +51,9 @@ constexpr std::array<TranslatedNames, kLanguages.size() - 1> kTranslatedNames{{
      {"Oostenrijkse schilling", "Belgische frank", "Braziliaanse real", "Canadese dollar",
       "Chinese renminbi", "Deense kroon", "Nederlandse gulden", "Finse markka",
       "Franse frank", "Duitse mark", "Griekse drachme", "IJslandse kroon",
-      "Ierse pond", "Italiaanse lire", "Luxemburgse frank", "Noorse kroon",
+      "Iers pond", "Italiaanse lire", "Luxemburgse frank", "Noorse kroon",
       "Portugese escudo", "Spaanse peseta", "Zweedse kroon", "Zwitserse frank",
-      "Britse pond", "Japanse yen", "Amerikaanse dollar", ""}},
+      "Brits pond", "Japanse yen", "Amerikaanse dollar", ""}},
     {"pt",
      {"Xelim austríaco", "Franco belga", "Real brasileiro", "Dólar canadiano",
       "Renminbi chinês", "Coroa dinamarquesa", "Florim neerlandês", "Marco finlandês",
@@ -75,6 +75,19 @@ constexpr std::array<TranslatedNames, kLanguages.size() - 1> kTranslatedNames{{
       "Λίρα Ιρλανδίας", "Λιρέτα Ιταλίας", "Φράγκο Λουξεμβ.", "Κορόνα Νορβηγίας",
       "Εσκούδο Πορτογαλίας", "Πεσέτα Ισπανίας", "Κορόνα Σουηδίας", "Φράγκο Ελβετίας",
       "Λίρα Αγγλίας", "Γιεν Ιαπωνίας", "Δολάριο ΗΠΑ", ""}},
+}};
+
+// Names that earlier versions gave a button in place of today's design name.
+// A stored one was never chosen by the user, so it still follows the language.
+struct FormerName {
+    int slot;
+    std::string_view name;
+};
+
+constexpr std::array<FormerName, 3> kFormerNames{{
+    {4, "Chines. Renminbi"}, // de
+    {12, "Ierse pond"},      // nl
+    {20, "Britse pond"},     // nl
 }};
 
 // "de_AT.UTF-8" gives "de".
@@ -109,9 +122,14 @@ std::string_view designName(int slot, std::string_view language)
 
 bool isDesignName(int slot, std::string_view text)
 {
-    return std::any_of(kLanguages.begin(), kLanguages.end(), [&](std::string_view language) {
+    const auto todays = [&](std::string_view language) {
         return designName(slot, language) == text;
-    });
+    };
+    const auto former = [&](const FormerName &name) {
+        return name.slot == slot && name.name == text;
+    };
+    return std::any_of(kLanguages.begin(), kLanguages.end(), todays)
+        || std::any_of(kFormerNames.begin(), kFormerNames.end(), former);
 }
 
 } // namespace coinwise

@@ -24,8 +24,9 @@ std::string chosenLanguage(const std::vector<std::string> &uiLanguages);
 // button has no name in any language.
 std::string_view designName(int slot, std::string_view language);
 
-// Whether the text is the slot's design name in one of the languages: such a
-// name was never changed by the user, so it is shown in the current language.
+// Whether the text is the slot's design name in one of the languages, today's
+// or one an earlier version used: such a name was never changed by the user,
+// so it is shown in the current language.
 bool isDesignName(int slot, std::string_view text);
 
 } // namespace coinwise

@@ -73,6 +73,7 @@ void TestLanguages::designNames_data()
 
     QTest::newRow("English") << 9 << u"en"_s << u"German Mark"_s;
     QTest::newRow("German") << 9 << u"de"_s << u"Deutsche Mark"_s;
+    QTest::newRow("German, no abbreviation") << 4 << u"de"_s << u"Chinesischer Yuan"_s;
     QTest::newRow("French") << 8 << u"fr"_s << u"Franc français"_s;
     QTest::newRow("Italian") << 13 << u"it"_s << u"Lira italiana"_s;
     QTest::newRow("Greek") << 10 << u"el"_s << u"Δραχμή"_s;
@@ -103,6 +104,10 @@ void TestLanguages::isDesignName_data()
     QTest::newRow("Greek name") << 9 << u"Μάρκο Γερμανίας"_s << true;
     QTest::newRow("name shared by two languages") << 1 << u"Franco belga"_s << true;
     QTest::newRow("another slot's name") << 8 << u"Deutsche Mark"_s << false;
+    // Stored by an earlier version, which named the buttons so.
+    QTest::newRow("former German name") << 4 << u"Chines. Renminbi"_s << true;
+    QTest::newRow("former Dutch name") << 20 << u"Britse pond"_s << true;
+    QTest::newRow("former name of another slot") << 5 << u"Chines. Renminbi"_s << false;
     QTest::newRow("own name") << 9 << u"D-Mark"_s << false;
     QTest::newRow("letter case counts") << 9 << u"deutsche mark"_s << false;
     QTest::newRow("trailing blank counts") << 9 << u"German Mark "_s << false;

@@ -2,6 +2,7 @@
 // their controls in the fonts the controls paint with, and that names the
 // user never changed follow the language while the user's own stay.
 #include "core/languages.h"
+#include "locale/qtbridge.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "windows/about/frmabout.h"
@@ -29,7 +30,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kChinaSlot = 4;
 constexpr int kGermanMarkSlot = 9;
+constexpr int kPoundSlot = 20;
 
 QString describe(const QWidget *control, const QString &text, int needed, int room)
 {
@@ -155,6 +158,10 @@ private Q_SLOTS:
     void designNamesFollowTheLanguage_data();
     void designNamesFollowTheLanguage();
     void typedNameStaysAsTyped();
+    void titlesRepeatTheirMenuItems_data();
+    void titlesRepeatTheirMenuItems();
+    void dollarIsNamedAsOnItsButton_data();
+    void dollarIsNamedAsOnItsButton();
 
 private:
     void openMainWindow(const QString &language);
@@ -390,45 +397,54 @@ void TestTranslations::acceleratorsAreUnique()
 
 void TestTranslations::designNamesFollowTheLanguage_data()
 {
+    QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("German design name in English") << u"en"_s << u"Deutsche Mark"_s
-                                                   << u"German Mark"_s;
-    QTest::newRow("English design name in German") << u"de"_s << u"German Mark"_s
-                                                   << u"Deutsche Mark"_s;
-    QTest::newRow("Greek design name in French") << u"fr"_s << u"Μάρκο Γερμανίας"_s
-                                                 << u"Mark allemand"_s;
-    QTest::newRow("own name in German") << u"de"_s << u"D-Mark"_s << u"D-Mark"_s;
-    QTest::newRow("own name in Greek") << u"el"_s << u"German Mark (old)"_s
+    QTest::newRow("German design name in English") << kGermanMarkSlot << u"en"_s
+                                                   << u"Deutsche Mark"_s << u"German Mark"_s;
+    QTest::newRow("English design name in German") << kGermanMarkSlot << u"de"_s
+                                                   << u"German Mark"_s << u"Deutsche Mark"_s;
+    QTest::newRow("Greek design name in French") << kGermanMarkSlot << u"fr"_s
+                                                 << u"Μάρκο Γερμανίας"_s << u"Mark allemand"_s;
+    // Names an earlier version gave the buttons, as its settings hold them.
+    QTest::newRow("former German design name in German")
+        << kChinaSlot << u"de"_s << u"Chines. Renminbi"_s << u"Chinesischer Yuan"_s;
+    QTest::newRow("former Dutch design name in English")
+        << kPoundSlot << u"en"_s << u"Britse pond"_s << u"British Pound"_s;
+    QTest::newRow("own name in German") << kGermanMarkSlot << u"de"_s << u"D-Mark"_s
+                                        << u"D-Mark"_s;
+    QTest::newRow("own name in Greek") << kGermanMarkSlot << u"el"_s << u"German Mark (old)"_s
                                        << u"German Mark (old)"_s;
     QTest::newRow("another slot's design name is the user's own")
-        << u"de"_s << u"Franc français"_s << u"Franc français"_s;
-    QTest::newRow("emptied name stays empty") << u"it"_s << QString() << QString();
+        << kGermanMarkSlot << u"de"_s << u"Franc français"_s << u"Franc français"_s;
+    QTest::newRow("emptied name stays empty") << kGermanMarkSlot << u"it"_s << QString()
+                                              << QString();
 }
 
 void TestTranslations::designNamesFollowTheLanguage()
 {
+    QFETCH(int, slot);
     QFETCH(QString, language);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
 
-    const settings::Key key = settings::nameKey(kGermanMarkSlot);
+    const settings::Key key = settings::nameKey(slot);
     QVERIFY(m_store->write(key.section, key.name, stored));
     openMainWindow(language);
 
-    QCOMPARE(ui().button(kGermanMarkSlot + 1)->text(), shown);
-    ui().click(kGermanMarkSlot + 1);
+    QCOMPARE(ui().button(slot + 1)->text(), shown);
+    ui().click(slot + 1);
     QCOMPARE(ui().prompt()->text(), shown);
-    QVERIFY(shownToolTip(ui().button(kGermanMarkSlot + 1)).endsWith(u' ' + shown));
+    QVERIFY(shownToolTip(ui().button(slot + 1)).endsWith(u' ' + shown));
 
     // The rename prompt offers the name as shown; Cancel keeps the stored one.
     QString offered;
     inspectNextDialog(this, [&](QDialog *dialog) {
         offered = qobject_cast<QInputDialog *>(dialog)->textValue();
     });
-    m_window->renameCurrency(kGermanMarkSlot);
+    m_window->renameCurrency(slot);
     QCOMPARE(offered, shown);
 
     // Showing a name in another language never rewrites it.
@@ -452,6 +468,62 @@ void TestTranslations::typedNameStaysAsTyped()
         QCOMPARE(ui().button(kGermanMarkSlot + 1)->text(), u"Deutsche Mark"_s);
         ui().click(kGermanMarkSlot + 1);
         QCOMPARE(ui().prompt()->text(), u"Deutsche Mark"_s);
+    }
+}
+
+void TestTranslations::titlesRepeatTheirMenuItems_data()
+{
+    addLanguageRows();
+}
+
+// A window's title names it as the menu item that opens it does.
+void TestTranslations::titlesRepeatTheirMenuItems()
+{
+    QFETCH(QString, language);
+
+    openMainWindow(language);
+    const struct {
+        const char *item;
+        const char *context;
+        const char *title;
+    } windows[] = {
+        {"mnuimport", "coinwise::RatesDialogs", "Import Rates"},
+        {"mnupastday", "coinwise::PastDayDialog", "Rates of a Past Day"},
+        {"mnuh", "coinwise::HelpViewer", "Coinwise Help"},
+        {"mnuabout", "coinwise::frmAbout", "About %1"},
+    };
+    QStringList problems;
+    for (const auto &window : windows) {
+        QString item = ui().action(window.item)->text().remove(u'&');
+        item.chop(item.endsWith(u"..."_s) ? 3 : 0);
+        const QString title = QCoreApplication::translate(window.context, window.title)
+                                  .replace(u"%1"_s, settings::kApplication);
+        if (item != title)
+            problems << item + u" opens "_s + title;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void TestTranslations::dollarIsNamedAsOnItsButton_data()
+{
+    addLanguageRows();
+}
+
+void TestTranslations::dollarIsNamedAsOnItsButton()
+{
+    QFETCH(QString, language);
+
+    m_translations = std::make_unique<Translations>(language);
+    const QString dollar = fromCore(designName(baseSlot(BaseMode::Dollar), language.toStdString()));
+    const std::pair<const char *, const char *> texts[] = {
+        {"coinwise::frmCurr", "One US Dollar = "},
+        {"coinwise::frmCurr", "%1 per US dollar"},
+        {"coinwise::frmCurr", "Units per US dollar"},
+        {"coinwise::RatesConfirmDialog", "per US dollar"},
+    };
+    for (const auto &[context, source] : texts) {
+        const QString text = QCoreApplication::translate(context, source);
+        QVERIFY2(text.contains(dollar, Qt::CaseInsensitive), qPrintable(text));
     }
 }
 

@@ -168,6 +168,7 @@ void frmAbout::blink()
 
 void frmAbout::load()
 {
+    //: %1 is the program's name, Coinwise.
     setWindowTitle(tr("About %1").arg(settings::kApplication));
     m_version->setText(versionLine());
     m_title->setText(settings::kApplication);

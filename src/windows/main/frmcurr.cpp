@@ -757,8 +757,11 @@ void frmCurr::renderName(int slot)
     // without caption still needs a name, so it keeps its currency's.
     const QString currency = currencyName(m_board, slot);
     m_buttons[slot]->setAccessibleName(currency);
+    //: %1 is a currency's name.
     m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
+    //: %1 is a currency's name.
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
+    //: %1 is a currency's name.
     m_dollarRates[slot]->setAccessibleName(tr("%1 per US dollar").arg(currency));
 }
 

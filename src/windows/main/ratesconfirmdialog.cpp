@@ -20,13 +20,16 @@ QString RatesConfirmDialog::noteText(const RateNote &note, const Board &board)
         return tr("The bank published no US dollar rate that day: the US dollar table stays "
                   "as it is.");
     case RateNote::Kind::Renamed:
-        return tr("%1 keeps its rates: you gave its button a name of your own, so it may stand "
+        //: %1 is the name on a currency's button, its own or one the user typed.
+        return tr("Rates kept for %1: you gave the button a name of your own, so it may stand "
                   "for another currency.")
             .arg(currency);
     case RateNote::Kind::NotPublished:
         break;
     }
-    return tr("%1 keeps its rates: the bank published none for it that day.").arg(currency);
+    //: %1 is the name on a currency's button, its own or one the user typed.
+    return tr("Rates kept for %1: the bank published no rate for this currency that day.")
+        .arg(currency);
 }
 
 RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesUpdate &update,

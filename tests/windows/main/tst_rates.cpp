@@ -374,7 +374,7 @@ void TestRates::renamedSlotKeepsItsRates()
     };
     ui().action("mnuupdate")->trigger();
     QTRY_COMPARE(answers.seen.size(), 1);
-    QVERIFY2(notes.startsWith(u"Peso keeps its rates: you gave its button a name of your own"_s),
+    QVERIFY2(notes.startsWith(u"Rates kept for Peso: you gave the button a name of your own"_s),
              qPrintable(notes));
     QCOMPARE(text(m_window->board().rates(BaseMode::Euro)[21]), u"130.850000");
     QCOMPARE(text(m_window->board().rates(BaseMode::Dollar)[21]), u"120.8775982");
