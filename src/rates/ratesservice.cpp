@@ -57,6 +57,14 @@ RatesDescription RatesService::describe(const DayRates &day, const QString &file
     return {m_source->name(), fileName.isEmpty() ? m_source->historyFile() : fileName, chosenDay};
 }
 
+const DayRates *RatesService::dayInUse(const RatesOrigin &origin) const
+{
+    if (origin.source != RatesSource::Bank)
+        return nullptr;
+    const auto found = m_history.dayOnOrBefore(origin.date);
+    return found && found->sameDay ? found->day : nullptr;
+}
+
 RateDownload *RatesService::download()
 {
     // Made when first needed: nothing of the network is set up before.

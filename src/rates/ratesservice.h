@@ -5,6 +5,7 @@
 // connects to the signals and asks the user what only the user can decide.
 #pragma once
 
+#include "core/board.h"
 #include "core/ratehistory.h"
 #include "rates/historystore.h"
 #include "rates/ratesource.h"
@@ -56,6 +57,9 @@ public:
     // The day held on or before the date, described.
     std::optional<RateHistory::Found> dayOnOrBefore(const Date &date) const;
     RatesDescription describe(const DayRates &day, const QString &fileName = {}) const;
+    // The day whose rates are in use, when they are the bank's and the
+    // history holds that day.
+    const DayRates *dayInUse(const RatesOrigin &origin) const;
     // The download, made when first needed.
     RateDownload *download();
 

@@ -244,6 +244,21 @@ void Preferences::setBeforeUpdate(const std::optional<RatesSnapshot> &snapshot)
                 snapshot->origin);
 }
 
+void Preferences::setRatesOf(const Board &board)
+{
+    setRates(board.rates(BaseMode::Euro), board.rates(BaseMode::Dollar));
+    setRatesOrigin(board.origin());
+    setBeforeUpdate(board.beforeUpdate());
+}
+
+void Preferences::setCurrencyOf(const Board &board, int slot)
+{
+    setCurrency(slot, board.code(slot));
+    for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar})
+        setRate(table, slot, board.rates(table)[slot]);
+    setBeforeUpdate(board.beforeUpdate());
+}
+
 void Preferences::setUpdateAtStart(bool on)
 {
     queue(settings::updateAtStartKey(), storedBoolean(on));

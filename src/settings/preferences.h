@@ -48,6 +48,11 @@ public:
     void setRates(const RateTable &euroRates, const RateTable &dollarRates);
     void setRatesOrigin(const RatesOrigin &origin);
     void setBeforeUpdate(const std::optional<RatesSnapshot> &snapshot);
+    // Everything about the rates as the board holds them: both tables, where
+    // they come from and what an undo would bring back.
+    void setRatesOf(const Board &board);
+    // A button's currency, with its rates in both tables and in the undo.
+    void setCurrencyOf(const Board &board, int slot);
     void setUpdateAtStart(bool on);
     // False when the store did not take them; they are dropped either way.
     bool save();

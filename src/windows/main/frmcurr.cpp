@@ -864,31 +864,21 @@ void frmCurr::openCurrenciesDialog()
 
 void frmCurr::chooseCurrencies(const Codes &codes)
 {
-    // The day in use, when the rates are the bank's and the history holds it.
-    const DayRates *day = nullptr;
-    if (m_board.origin().source == RatesSource::Bank) {
-        const auto found = m_service->dayOnOrBefore(m_board.origin().date);
-        if (found && found->sameDay)
-            day = found->day;
-    }
+    const DayRates *day = m_service->dayInUse(m_board.origin());
     QStringList withoutRates;
     for (int s = 0; s < kSlotCount; ++s) {
         if (codes[s] == m_board.code(s))
             continue;
         const std::optional<SlotRates> rates =
             day ? slotRatesOn(codes[s], *day, m_board.locale()) : std::nullopt;
-        render(m_board.chooseCurrency(s, codes[s], rates));
-        if (m_board.code(s) != codes[s])
+        const Changes changes = m_board.chooseCurrency(s, codes[s], rates);
+        if (!changes.renamedSlot)
             continue;
-        m_preferences.setCurrency(s, codes[s]);
-        if (rates) {
-            for (BaseMode table : {BaseMode::Euro, BaseMode::Dollar})
-                m_preferences.setRate(table, s, m_board.rates(table)[s]);
-        } else {
+        render(changes);
+        m_preferences.setCurrencyOf(m_board, s);
+        if (!rates)
             withoutRates.append(currencyName(m_board, s));
-        }
     }
-    m_preferences.setBeforeUpdate(m_board.beforeUpdate());
     saveSettings();
     if (withoutRates.isEmpty())
         return;
@@ -905,9 +895,7 @@ void frmCurr::chooseCurrencies(const Codes &codes)
 
 void frmCurr::saveRates()
 {
-    m_preferences.setRates(m_board.rates(BaseMode::Euro), m_board.rates(BaseMode::Dollar));
-    m_preferences.setRatesOrigin(m_board.origin());
-    m_preferences.setBeforeUpdate(m_board.beforeUpdate());
+    m_preferences.setRatesOf(m_board);
     saveSettings();
 }
 
