@@ -33,6 +33,7 @@ pulseaudio-utils
 desktop-file-utils
 appstream
 dpkg-dev
+man-db
 clang
 libxcb1-dev
 "
