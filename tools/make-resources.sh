@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the pictures and the sound in resources/ (see resources/README.md).
 #
 # The build does not run this script: its output is kept in the repository.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, memory and idle figures of Coinwise against the floor program,
 under a private Xvfb. Rounds alternate between the two programs, so that a
 drift of the shared machine's speed touches both alike; medians are printed.

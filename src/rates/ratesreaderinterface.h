@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rate-file reader plugin offers. The program loads the plugin only
 // when the user first opens a rate file, so that start-up neither maps
 // libarchive nor the readers (see RatesReaderLoader).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the click sound's player plugin offers. The program loads the plugin
 // at the first click that has a sound file to play, so that start-up maps
 // neither Qt Multimedia nor the sound server's client library (see ClickSound).

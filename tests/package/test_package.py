@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package and the install layout: builds the .deb with CPack,
 checks its control data and files, the manual page and the copyright file,
 installs the build into a scratch prefix, then starts the unpacked program to

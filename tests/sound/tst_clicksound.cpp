@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click sound through its player plugin: loaded only at the first click
 // that finds the sound file, the file looked for at every click, and silence
 // whenever something is missing.

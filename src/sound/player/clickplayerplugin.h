@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click sound through Qt Multimedia, as a plugin: only a program that
 // plays the sound maps Qt Multimedia and what it brings (Qt Network, the
 // PulseAudio client).
