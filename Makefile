@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install what is missing, build, start Coinwise
 # make test  - the same set-up, then every test (headless), plus the sanitizer build
 # make bench - benchmarks: Google Benchmark, the rate-file reader against Python,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole click handler of the main window, offscreen: from the click to
 // all 24 result boxes, the label and the picture updated. The sound file is
 // missing, so no sound is played or timed.

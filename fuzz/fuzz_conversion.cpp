@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole conversion fed random texts. The first byte chooses the source
 // slot, the second the base mode, locale and display format; then come lines:
 // the amount, then rates for slots 0, 1, ... (missing ones keep the initial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pattern formatting: a double from the first eight bytes and a pattern from
 // the rest (or one of the three display formats, chosen by the ninth byte).
 // A pattern gives a text exactly when its grammar allows it and the number

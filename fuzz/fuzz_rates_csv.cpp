@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV reader on any bytes: a result holds what every read must hold, the
 // detecting entry point agrees with it on a text that starts with the
 // heading, and the days written back as the bank's CSV read back the same.

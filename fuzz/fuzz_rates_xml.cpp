@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The XML reader on any bytes: a result holds what every read must hold, and
 // the days written back as the bank's XML and as its CSV read back the same.
 #include "ratescheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zip reader on any bytes: nothing crashes or unpacks beyond the cap, and
 // a result holds what every read must hold.
 #include "ratescheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number services under any separators a locale might bring: the first
 // byte gives the lengths of the decimal and group separators, which follow,
 // then eight bytes of a double, then a text. Nothing may crash, the numeric

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to number, and the numeric test, on arbitrary bytes in every locale:
 // the test and the conversion agree, what is accepted reads back through
 // number-to-text, texts in English notation are accepted exactly as an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number to text for every double, from its bit pattern, in every locale:
 // non-finite numbers give no text; every other number gives a well-formed
 // text that passes the numeric test and reads back as the same 15-digit value.

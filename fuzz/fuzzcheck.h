@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared checks of the fuzz targets: the locales they try, and independent
 // statements of what a well-formed result of the number services looks like.
 // A failed check prints what it saw and aborts, which libFuzzer reports as a

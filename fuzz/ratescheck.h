@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the rate-file fuzz targets: what every successful read must hold,
 // and writers of the bank's forms for reading a result back.
 #pragma once

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target for a set time, JOBS at once, from the committed
 # seed corpus. New inputs go to the build folder, never into fuzz/corpus.
 # A target that fails shows the end of its log and the input to replay:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Coinwise need.
 # Only missing packages are fetched, so a second run is quick.
 set -eu
@@ -34,6 +35,7 @@ pulseaudio-utils
 desktop-file-utils
 appstream
 dpkg-dev
+man-db
 clang
 libxcb1-dev
 "

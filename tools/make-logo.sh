@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the About window's logo, resources/logo.svg and resources/logo.png
 # (see resources/README.md). The build does not run this script: its output
 # is kept in the repository. Needs rsvg-convert (Debian package librsvg2-bin),

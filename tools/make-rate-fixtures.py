@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Zips the daily CSV fixture as the bank serves it, for the tests that must
 not link libarchive themselves (the plugin test), and the seed zips of the
 zip fuzz target. Run again after changing the CSV fixtures:

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the pictures and the sound in resources/ (see resources/README.md).
 #
 # The build does not run this script: its output is kept in the repository.
@@ -13,7 +14,7 @@ RES="$ROOT/resources"
 FLAG_DIR=/usr/share/iso-flags-svg
 # The flags of the currency catalogue: the picture id of every row but the
 # euro's, so that a currency added there gets its flag here.
-FLAG_IDS=$(sed -n 's/.*Currency{"[A-Z]\{3\}", "\([a-z]\{2\}\)".*/\1/p' "$ROOT/src/core/currencies.cpp" |
+FLAG_IDS=$(sed -n 's/.*\(floating\|legacy\)("[A-Z]\{3\}", "\([a-z]\{2\}\)".*/\2/p' "$ROOT/src/core/currencies.cpp" |
     grep -v '^eu$' | sort -u | tr '\n' ' ')
 ICON_SIZES="16 48 64 128 256"
 

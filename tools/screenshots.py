@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the built Coinwise in other languages, for release notes:
 starts a private Xvfb, runs the program once per language with that
 language's LANG and LANGUAGE and a scratch settings folder, and saves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor that Coinwise's start-up and memory are measured against: the
 // least a Qt Widgets program of the same size does. A window with a menu
 // bar, 24 tool buttons with 32 x 32 pictures and 24 line edits, nothing

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a synthetic rate history in the bank's XML layout (28 years of
 working days, 30 currencies), then times Coinwise's reader on it against
 Python's xml.etree.ElementTree reading the same file to the same data, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the main window stops answering while it imports a long rate
 // history: a 2 ms timer ticks throughout, and the longest gap between two
 // ticks, from the import's start until the chooser of days opens, is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the rate-file reader on a file, and loading the history store that
 // holds the same days, and QXmlStreamReader alone on the file as a floor; prints the medians for bench/rates/compare.py, in
 // processor time (what the machine's other users cannot inflate) and in wall

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, memory and idle figures of Coinwise against the floor program,
 under a private Xvfb. Rounds alternate between the two programs, so that a
 drift of the shared machine's speed touches both alike; medians are printed.
@@ -17,6 +18,9 @@ import threading
 import time
 
 SPLASH_DELAY_MS = 3000
+# Libraries that start-up should not need: the sound and the network are
+# loaded when first used.
+WATCHED_LIBRARIES = ("Multimedia", "Network", "pulse", "canberra")
 
 
 class Watched:
@@ -97,9 +101,17 @@ def coinwise_round(tools, env):
     main = run.wait_for(lambda e: e[0] == "map" and "popup" not in e, 30)
     unmapped = run.wait_for(lambda e: e[0] == "unmap" and e[2] == splash, 30)
     time.sleep(0.5)
+    libraries = watched_libraries(run.pid)
     rss = run.stop()
     return {"map": float(first[1]), "main_map": float(main[1]), "unmap": float(unmapped[1]),
-            "rss": rss}
+            "rss": rss, "libraries": libraries}
+
+
+def watched_libraries(pid):
+    """The watched libraries the running program has mapped."""
+    with open(f"/proc/{pid}/maps") as maps:
+        names = {os.path.basename(line.split()[-1]) for line in maps if "/" in line}
+    return sorted(n for n in names if any(w in n for w in WATCHED_LIBRARIES))
 
 
 def idle_cpu(tools, env, seconds):
@@ -212,6 +224,10 @@ def main():
     else:
         rows.append((f"Idle CPU, About open too ({args.idle_seconds:.0f} s, % of one core)",
                      f"{idle['idle_about']:.2f}", "", "", "< 1 %", verdict(idle["idle_about"] < 1)))
+
+    mapped = sorted({n for c in coinwises for n in c["libraries"]})
+    rows.append((f"Mapped at start, of {', '.join(WATCHED_LIBRARIES)}",
+                 ", ".join(mapped) or "none", "", "", "", ""))
 
     print(f"\nMedians of {args.rounds} alternating rounds under Xvfb:\n")
     print("| Figure | Coinwise | Floor | Ratio | Target | |")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under an X server and reports, with times in milliseconds
 // since just before its exec, every top-level window it maps or unmaps, and
 // at its end its exit status and peak resident set size. One line per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying one day of the central bank's rates to the two rate tables: the
 // Euro-base table takes the published rates, the dollar-base table is derived
 // from them, and every change is listed for the user to confirm.

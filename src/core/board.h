@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the main window shows, without the window: the 24 currencies,
 // both rate tables as typed, base mode, precision, the results and the
 // prompt, and edit mode. Each operation says what it changed, so the window

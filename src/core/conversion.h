@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion on a currency click, over texts: the amount goes through
 // the base currency of the rate table in force into all 24 result texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every currency a button can stand for: those the central bank publishes or
 // published, the former currencies of the euro area with the rates fixed by
 // law and the day each took effect, and the euro itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One day of the central bank's euro reference rates: the date and, for each
 // currency quoted that day, its rate in units per Euro, kept as the text the
 // bank published so that no digit is lost or invented.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many decimals the results show, and the pattern each is formatted with.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages Coinwise speaks, which of them the user's list asks for, and
 // the design names of the currencies in each.
 #pragma once

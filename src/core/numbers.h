@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locale-aware number services: the numeric test, text <-> number, and the
 // display-format patterns. Texts are UTF-8. The locale comes in as a value so
 // that nothing here depends on the process's C locale.

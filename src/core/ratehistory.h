@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every day of rates known, oldest first, and the text form the history is
 // kept in between runs.
 #pragma once

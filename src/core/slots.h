@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The currency buttons, their design currencies, captions and rates, and the
 // base mode that decides which rate table is in force.
 #pragma once

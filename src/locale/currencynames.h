@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Currency names in the user's language, from ICU, which knows every
 // ISO 4217 code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How Qt and the core meet: texts (UTF-8), dates and number locales.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coinwise in the desktop's language: its own translation and Qt's, and the
 // currency names as the current language writes them.
 #pragma once

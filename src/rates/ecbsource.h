@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The European Central Bank's euro reference rates, read by the plugin that
 // is loaded on first use.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of the bank's rates the user has read so far, kept between runs
 // in a file of its own in a folder the caller chooses (the window passes
 // QStandardPaths::CacheLocation).

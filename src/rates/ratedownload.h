@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fetches one of the bank's rate files without blocking the event loop.
 //
 //     auto *download = new RateDownload(this);

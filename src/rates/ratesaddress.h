@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the rate files come from, and which addresses may be fetched at all.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bank whose rates Coinwise reads: its name, its files and how they are
 // read. A second bank is a second class like EcbSource, handed to
 // RatesService; nothing else changes.

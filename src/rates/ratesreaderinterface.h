@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rate-file reader plugin offers. The program loads the plugin only
 // when the user first opens a rate file, so that start-up neither maps
 // libarchive nor the readers (see RatesReaderLoader).
@@ -34,5 +35,5 @@ public:
 
 } // namespace coinwise
 
-#define CoinwiseRatesReaderInterface_iid "org.example.Coinwise.RatesReaderInterface/1.0"
+#define CoinwiseRatesReaderInterface_iid "io.github.coinwise.Coinwise.RatesReaderInterface/1.0"
 Q_DECLARE_INTERFACE(coinwise::RatesReaderInterface, CoinwiseRatesReaderInterface_iid)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the rate-file reader plugin on first use, from the program's own
 // folder, where the build and the installation put it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank's rates as the user asks for them, without any window: today's
 // over the network, a file of the bank's, or a day of the history held. Every
 // day read is added to the history, which is kept in the cache folder; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings written by an earlier version, read as this one reads them. Each
 // step brings the layout one version up; a new step goes at the end of the
 // list in migration.cpp, with the version raised by one.

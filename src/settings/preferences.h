@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's settings with their types: base mode, display format, each
 // rate and each name. The file keeps the layout earlier versions wrote, so
 // either version reads what the other saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every section and key the program stores, in one place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user settings store: (section, key) -> text under the application
 // "Coinwise". Windows talk to it only through SettingsStore, so tests can
 // hand them the in-memory store.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three windows share: the design's fonts and colours, centring,
 // and the application's icon.
 #pragma once

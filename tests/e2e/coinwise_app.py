@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Coinwise as a user and a screen reader meet it: its controls found by
 accessible name and role, its texts read through AT-SPI, its colours read
 from the screen, and real X input sent to it."""

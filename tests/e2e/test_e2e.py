@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Coinwise from start to exit in a private X session: driven with real X
 input events (xdotool), read through AT-SPI the way a screen reader reads it,
 then started again to see that every setting came back."""

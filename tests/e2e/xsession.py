@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private desktop session in which a test drives Coinwise as a user does
 and reads it as a screen reader does.
 

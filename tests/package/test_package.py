@@ -1,12 +1,17 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package and the install layout: builds the .deb with CPack,
-checks its control data and files, installs the build into a scratch prefix,
-then starts the unpacked program to see that it finds its own files."""
+checks its control data and files, the manual page and the copyright file,
+installs the build into a scratch prefix, then starts the unpacked program to
+see that it finds its own files and loads the click sound's player only when
+a click needs it."""
 
 import argparse
 import filecmp
 import glob
+import gzip
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -26,6 +31,8 @@ def expected_layout(app_id):
     files = {"bin/coinwise", "lib/coinwise/coinwise", "lib/coinwise/sound.wav",
              "lib/coinwise/Coinwise.hlp", "lib/coinwise/Coinwise_de.hlp",
              "lib/coinwise/Coinwise_fr.hlp", "lib/coinwise/coinwise_ratesreader.so",
+             "lib/coinwise/coinwise_clickplayer.so",
+             "share/man/man1/coinwise.1.gz", "share/doc/coinwise/copyright",
              f"share/applications/{app_id}.desktop",
              f"share/metainfo/{app_id}.metainfo.xml"}
     files.update(f"share/icons/hicolor/{n}x{n}/apps/{app_id}.png" for n in ICON_SIZES)
@@ -59,6 +66,65 @@ def check_layout(prefix, args, what):
     for n in ICON_SIZES:
         icon = os.path.join(prefix, f"share/icons/hicolor/{n}x{n}/apps/{args.app_id}.png")
         same(png_size(icon), (n, n), f"{what}: size of the {n}x{n} icon")
+    # Qt Multimedia comes in with the click sound's player, never with the program.
+    same([n for n in needed(os.path.join(prefix, "lib/coinwise/coinwise")) if "Multimedia" in n], [],
+         f"{what}: Qt Multimedia among the program's libraries")
+    check(any("Multimedia" in n for n in needed(os.path.join(prefix, "lib/coinwise/coinwise_clickplayer.so"))),
+          f"{what}: the click sound's player links Qt Multimedia")
+
+
+def needed(elf):
+    """The shared libraries an ELF file names as needed."""
+    dynamic = subprocess.run(["readelf", "-d", elf], check=True, timeout=60, capture_output=True,
+                             text=True).stdout
+    return re.findall(r"\(NEEDED\)\s+Shared library: \[(.+?)\]", dynamic)
+
+
+def check_manual_page(prefix):
+    """man renders the page without a warning, and it is the program's."""
+    page = os.path.join(prefix, "share/man/man1/coinwise.1.gz")
+    env = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80")
+    shown = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", page], env=env, check=True,
+                           timeout=60, capture_output=True, text=True)
+    same(shown.stderr, "", "warnings of man")
+    check("coinwise - convert an amount into 24 currencies at once" in shown.stdout,
+          f"the manual page's name line: {shown.stdout[:300]!r}")
+    with gzip.open(page) as f:
+        check(f.read(), "the manual page is gzip-compressed")
+
+
+def check_copyright(prefix, source):
+    """Debian's machine-readable form: a header naming the format, then Files
+    paragraphs whose patterns match files of the source and whose licences
+    are each given in full once."""
+    with open(os.path.join(prefix, "share/doc/coinwise/copyright"), encoding="utf-8") as f:
+        paragraphs = [paragraph_fields(p) for p in f.read().split("\n\n") if p.strip()]
+    header, rest = paragraphs[0], paragraphs[1:]
+    same(header.get("Format"), "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+         "copyright: Format")
+    check("Upstream-Name" in header, "copyright: Upstream-Name")
+    files = [p for p in rest if "Files" in p]
+    texts = {p["License"].split("\n")[0]: p["License"] for p in rest if "Files" not in p}
+    check(files and files[0]["Files"] == "*", "copyright: the first Files paragraph is *")
+    for p in files:
+        check("Copyright" in p, f"copyright: Copyright of {p['Files']}")
+        name, _, text = p["License"].partition("\n")
+        check(text or name in texts, f"copyright: the text of the licence {name}")
+        for pattern in p["Files"].split():
+            check(glob.glob(os.path.join(source, pattern)), f"copyright: {pattern} matches no file")
+    licences = {p["License"].split("\n")[0] for p in files}
+    same(licences, {"GPL-3+", "public-domain"}, "copyright: licences")
+
+
+def paragraph_fields(text):
+    fields, name = {}, None
+    for line in text.splitlines():
+        if line[:1] in (" ", "\t") and name:
+            fields[name] += "\n" + line.strip()
+        else:
+            name, _, value = line.partition(":")
+            fields[name] = value.strip()
+    return fields
 
 
 def build_package(args):
@@ -85,8 +151,14 @@ def check_control(deb, args):
         check(package in depends, f"Depends names {package}: {sorted(depends)}")
 
 
+def mapped(pid, name):
+    with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+        return name in maps.read()
+
+
 def unpacked_program_finds_its_files(c):
-    """Run through its link in bin/, the program finds the files beside itself."""
+    """Run through its link in bin/, the program finds the files beside itself,
+    and loads the click sound's player from there at the first click."""
     c.ready()
     prefix = os.path.dirname(os.path.dirname(c.program))
     same(os.path.realpath(f"/proc/{c.proc.pid}/exe"),
@@ -94,11 +166,15 @@ def unpacked_program_finds_its_files(c):
     _, page = c.open_help()
     check(page.startswith("Coinwise Help\nCoinwise converts"), f"help page: {page[:120]!r}")
     c.close_help()
+    for library in ("coinwise_clickplayer", "libQt6Multimedia"):
+        check(not mapped(c.proc.pid, library), f"{library} mapped before the first click")
     streams = c.session.playback_streams_opened()
     c.focus_main()
     xs.click(c.button("Euro"))
     xs.wait_for("a playback stream for the click sound",
                 lambda: c.session.playback_streams_opened() > streams, 10)
+    check(mapped(c.proc.pid, os.path.realpath(os.path.join(prefix, "lib/coinwise/coinwise_clickplayer.so"))),
+          "the click sound's player comes from the program's folder")
     c.use_menu("File", "Exit")
     same(c.wait_exit(), 0, "exit code")
 
@@ -120,6 +196,8 @@ def main():
     subprocess.run([args.cmake, "--install", args.build, "--prefix", prefix], check=True,
                    timeout=600, stdout=subprocess.DEVNULL)
     check_layout(prefix, args, "cmake --install")
+    check_manual_page(prefix)
+    check_copyright(prefix, args.source)
 
     deb = build_package(args)
     check_control(deb, args)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small HTTP/1.1 server on 127.0.0.1 for the download tests. Each path is
 // answered by a handler that writes whatever it likes to the socket, so a
 // test can also misbehave: cut a body short, stall, or never stop sending.

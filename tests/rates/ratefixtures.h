@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures of the rate-file tests: the files in fixtures/, and zips built
 // from them at test time with libarchive.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program reaches the readers only through the plugin: it is found in
 // the program's folder, maps libarchive only once loaded, and reads a file.
 #include "rates/ratesreaderloader.h"

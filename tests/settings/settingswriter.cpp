@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second process for the settings fault tests: writes COUNT keys
 // "PREFIX<i>" = "value <i>" into SECTION of the settings file, one write at
 // a time as the program does, so that it races the test's own writes.

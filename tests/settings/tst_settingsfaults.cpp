@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store under faults: places it cannot write, files it cannot
 // parse, a huge value, and other writers at the same time. Every case must
 // end in a defined result with no other key lost, and the main window must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds a window's control by its objectName; a missing one ends the test
 // run at once, since every later check would only crash on it.
 #pragma once

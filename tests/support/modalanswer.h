@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the next modal dialog the code under test opens, so that tests of
 // message boxes and prompts never block.
 #pragma once

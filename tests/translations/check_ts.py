@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the translation catalogues against the sources: runs lupdate over
 copies of them, as `cmake --build build --target update_translations` would,
 and fails on any text that is new (unfinished), gone from the sources

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each language's texts in the real windows: that they load, that they fit
 // their controls in the fonts the controls paint with, and that names the
 // user never changed follow the language while the user's own stay.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readers of the central bank's euro reference rate files: the XML files
 // (one day, 90 days, the whole history) and the CSV files, zipped as served
 // or not. The format is told by the content, never by the name.

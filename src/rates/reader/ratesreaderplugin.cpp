@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/reader/ratesreaderplugin.h"
 
 #include "rates/reader/ratesreader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers as a plugin, so that only a program that opens a rate file maps
 // them and libarchive.
 #pragma once

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/main/frmcurr.h"
 
 #include "core/languages.h"
 #include "locale/qtbridge.h"
 #include "settings/settingskeys.h"
+#include "sound/clicksound.h"
 #include "widgets/flip/flipicon.h"
 #include "windows/about/frmabout.h"
 #include "windows/about/helpviewer.h"
 #include "windows/look.h"
 #include "locale/translations.h"
-#include "windows/main/clicksound.h"
 #include "windows/main/currencybutton.h"
 #include "windows/main/pastdaydialog.h"
 #include "windows/main/ratesconfirmdialog.h"

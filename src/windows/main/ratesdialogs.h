@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rate commands ask of the user: a file to import, a day of the
 // history, whether to download the history, and the progress meanwhile. The
 // work itself is the rates service's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/flip/flipicon.h"
 #include "support/findchild.h"
 #include "windows/about/frmabout.h"

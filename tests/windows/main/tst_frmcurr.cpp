@@ -1,10 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/displayformat.h"
 #include "mainwindowtest.h"
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
 
-#include <QSoundEffect>
-#include <QTemporaryDir>
 
 using namespace coinwise;
 using namespace coinwise::test;
@@ -28,7 +27,6 @@ private Q_SLOTS:
     void precisionCommands();
     void failedWriteIsReportedOnce();
     void missingSoundIsSilent();
-    void soundFileIsLookedForAtEachClick();
     void promptTextsFitTheLabel();
     void commaDecimalLocale();
     void accessibleNames_data();
@@ -282,30 +280,6 @@ void TestFrmCurr::missingSoundIsSilent()
     text1->setText(QStringLiteral("100"));
     QTest::mouseClick(child<CurrencyButton>(window, QStringLiteral("Cmd1(1)")), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(window, QStringLiteral("Text2(23)"))->text(), QStringLiteral("7.27"));
-}
-
-void TestFrmCurr::soundFileIsLookedForAtEachClick()
-{
-    QTemporaryDir dir;
-    const QString sound = dir.filePath(u"sound.wav"_s);
-    frmCurr window(*m_store, kEnglish, sound);
-    const Controls ui{window};
-    window.show();
-    auto playing = [&window]() -> QUrl {
-        const auto *effect = window.findChild<QSoundEffect *>();
-        return effect ? effect->source() : QUrl();
-    };
-
-    ui.click(1);
-    QCOMPARE(playing(), QUrl());
-    // Added while the program runs: the next click finds it.
-    QVERIFY(QFile::copy(QStringLiteral(COINWISE_SOUND_FILE), sound));
-    ui.click(1);
-    QCOMPARE(playing(), QUrl::fromLocalFile(sound));
-    // Removed again: the clicks go on, silent.
-    QVERIFY(QFile::remove(sound));
-    ui.click(2);
-    QCOMPARE(ui.result(23)->text(), u"0.02"_s);
 }
 
 void TestFrmCurr::promptTextsFitTheLabel()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input in the boxes of the main window: huge pastes, numbers beyond
 // a double, "-0", control characters, bidirectional marks, emoji and the
 // digits of other scripts. Each must end in a defined result (the red

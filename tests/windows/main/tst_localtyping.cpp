@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing in the main window the way each locale writes numbers: its own
 // digits, separators, minus sign and grouping go in, and come out of every
 // result box; edit mode takes the design rates and rates typed in the

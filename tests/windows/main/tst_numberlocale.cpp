@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt locale as the number services take it, and those services held
 // against QLocale's own writing and reading of the same values.
 #include "locale/qtbridge.h"
