@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 
+class QMessageBox;
 class QWidget;
 
 namespace coinwise::look {
@@ -29,6 +30,9 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 // Centres the window, frame included, on its screen, at its first opening
 // as at every later one.
 void centre(QWidget *window);
+
+// Names the message box's icon for screen readers: Qt leaves it nameless.
+void nameIcon(QMessageBox &box);
 
 // The Euro picture, for every window of the program.
 void setApplicationIcon();

@@ -252,7 +252,6 @@ void frmCurr::createTopStrip(QWidget *client)
     m_prompt->setTextFormat(Qt::PlainText);
     m_prompt->setAlignment(Qt::AlignCenter);
     m_prompt->setGeometry(twipsRect(450, 225, 2535, 255));
-    m_prompt->setAccessibleDescription(tr("The currency of the last conversion"));
 
     m_amount = new QLineEdit(QStringLiteral("1"), client);
     m_amount->setObjectName(QStringLiteral("Text1"));
@@ -261,6 +260,8 @@ void frmCurr::createTopStrip(QWidget *client)
                             "Press and Hold {F9}"));
     m_amount->installEventFilter(this);
     m_amount->setAccessibleName(tr("Amount"));
+    m_amount->setAccessibleDescription(tr("Type the amount to convert, then choose the currency "
+                                          "it is in. Hold F9 to see it in large print."));
 
     auto *square = new QFrame(client);
     square->setObjectName(QStringLiteral("Shape1"));
@@ -273,6 +274,9 @@ void frmCurr::createTopStrip(QWidget *client)
     const QSize iconSize = twipsRect(0, 0, 480, 480).size();
     m_flipIcon = new FlipIcon(QStringLiteral("Timer1"), iconSize, iconSize, client);
     m_flipIcon->move(twipsRect(8235, 45, 480, 480).topLeft());
+    m_flipIcon->setAccessibleName(tr("Turning coin"));
+    m_flipIcon->setAccessibleDescription(
+        tr("It turns between the base currency and the currency of the last conversion."));
     m_flipIcon->start();
 }
 
@@ -653,6 +657,11 @@ void frmCurr::renderPrompt()
                                    kSmallestPromptPoints));
     m_prompt->setText(text);
     look::setColour(m_prompt, QPalette::WindowText, colour);
+    // Empty before the first conversion, yet a screen reader needs a name.
+    m_prompt->setAccessibleName(text.isEmpty() ? tr("No conversion yet") : QString());
+    m_prompt->setAccessibleDescription(prompt.kind == PromptKind::AskAmount
+                                           ? tr("The amount typed was not a number")
+                                           : tr("The currency of the last conversion"));
 }
 
 void frmCurr::renderBaseMode()
@@ -729,6 +738,7 @@ void frmCurr::renderName(int slot)
     // without caption still needs a name, so it keeps its design one.
     const QString currency = currencyName(slot, m_board.name(slot));
     m_buttons[slot]->setAccessibleName(currency);
+    m_buttons[slot]->setAccessibleDescription(rateHint(slot));
     m_results[slot]->setAccessibleName(tr("%1 amount").arg(currency));
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
     m_dollarRates[slot]->setAccessibleName(tr("%1 per US dollar").arg(currency));
