@@ -72,6 +72,7 @@ public:
         const QLocale locale = calendar()->locale();
         if (isDayNameRow(row)) {
             if (isWeekColumn(column))
+                //: The heading of the column of week numbers.
                 return QCoreApplication::translate("Calendar", "Week");
             return locale.dayName(date(firstDayRow(), column).dayOfWeek());
         }
@@ -79,6 +80,7 @@ public:
             // The number shown: the week of the row's Monday.
             const QDate first = date(row, firstDayColumn());
             const QDate monday = first.addDays((Qt::Monday - first.dayOfWeek() + 7) % 7);
+            //: %1 is the number of the week in the year.
             return QCoreApplication::translate("Calendar", "Week %1").arg(monday.weekNumber());
         }
         return locale.toString(date(row, column), QLocale::LongFormat);

@@ -167,11 +167,14 @@ void PastDayDialog::accept()
 {
     const QDate typed = readDate(m_dateField->text(), m_locale);
     if (!typed.isValid()) {
+        //: %1 is what the user typed into the date field.
         refuse(tr("\"%1\" is not a date.").arg(m_dateField->text()) + QLatin1Char('\n')
                + example());
         return;
     }
     if (typed < m_calendar->minimumDate() || typed > m_calendar->maximumDate()) {
+        //: %1 is the date typed, %2 and %3 the first and the last day that can be chosen,
+        //: each as the locale writes a date in full ("Thursday, 15 March 2001").
         refuse(tr("No rates are held for %1. Choose a day from %2 to %3.")
                    .arg(m_locale.toString(typed, QLocale::LongFormat),
                         m_locale.toString(m_calendar->minimumDate(), QLocale::LongFormat),
@@ -229,6 +232,8 @@ void PastDayDialog::refuse(const QString &message)
 
 QString PastDayDialog::example() const
 {
+    //: %1 is 15 March 2001 in the short form of the user's locale (15.03.2001),
+    //: %2 the same date in ISO form (2001-03-15).
     return tr("Type a date such as %1 or %2.")
         .arg(m_locale.toString(QDate(2001, 3, 15), dateFieldFormat(m_locale)),
              QStringLiteral("2001-03-15"));

@@ -1,6 +1,7 @@
 // The rate dialogs worked by keyboard alone: Apply Rates and Rates of a Past Day.
 #include "core/applyrates.h"
 #include "core/board.h"
+#include "core/languages.h"
 #include "support/findchild.h"
 #include "support/modalanswer.h"
 #include "windows/main/pastdaydialog.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void tabLeavesTheChangesTable();
     void accessKeysAnswerFromTheTable_data();
     void accessKeysAnswerFromTheTable();
+    void accessKeysDifferInEachLanguage_data();
+    void accessKeysDifferInEachLanguage();
 
     void tabReachesTheDateField();
     void enterChoosesTheDay();
@@ -134,6 +137,40 @@ void TestRateDialogs::accessKeysAnswerFromTheTable()
 
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), result);
+}
+
+void TestRateDialogs::accessKeysDifferInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (std::string_view language : kLanguages)
+        QTest::newRow(std::string(language).c_str()) << QString::fromLatin1(language);
+}
+
+void TestRateDialogs::accessKeysDifferInEachLanguage()
+{
+    QFETCH(QString, language);
+
+    const Translations translations(language);
+    const Board board(kPoint, designSettings(kPoint));
+    const RatesConfirmDialog confirm(u"Reference rates of 11 December 2026"_s, someUpdate(), board);
+    const RateHistory history = someHistory();
+    const PastDayDialog pastDay(history, QLocale(language));
+    for (const QDialog *dialog : std::initializer_list<const QDialog *>{&confirm, &pastDay}) {
+        QStringList captions;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            captions << button->text();
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->buddy())
+                captions << label->text();
+        }
+        QHash<QKeySequence, QString> taken;
+        for (const QString &caption : std::as_const(captions)) {
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            QVERIFY2(!key.isEmpty(), qPrintable(caption));
+            QVERIFY2(!taken.contains(key), qPrintable(taken[key] + u" and "_s + caption));
+            taken.insert(key, caption);
+        }
+    }
 }
 
 void TestRateDialogs::tabReachesTheDateField()
