@@ -143,9 +143,14 @@ PastDayDialog::PastDayDialog(const RateHistory &history, const QLocale &locale, 
         showDate();
         describe();
     });
-    // Enter, or a double click, on a day chooses it.
-    connect(m_calendar, &QCalendarWidget::activated, this, &PastDayDialog::accept);
-    connect(m_dateField, &QLineEdit::textEdited, this, &PastDayDialog::followTyping);
+    // Enter, or a double click, on a day chooses that day, whatever the
+    // date field was left holding.
+    connect(m_calendar, &QCalendarWidget::activated, this, [this] {
+        writeDate();
+        accept();
+    });
+    // A typed date moves the calendar once it is complete, not at every key.
+    connect(m_dateField, &QLineEdit::editingFinished, this, &PastDayDialog::takeTypedDate);
     showDate();
     describe();
 }
@@ -208,12 +213,16 @@ void PastDayDialog::describe()
 void PastDayDialog::showDate()
 {
     // A date being typed stays as typed while it is the day shown.
-    const QDate selected = m_calendar->selectedDate();
-    if (readDate(m_dateField->text(), m_locale) != selected)
-        m_dateField->setText(m_locale.toString(selected, dateFieldFormat(m_locale)));
+    if (readDate(m_dateField->text(), m_locale) != m_calendar->selectedDate())
+        writeDate();
 }
 
-void PastDayDialog::followTyping()
+void PastDayDialog::writeDate()
+{
+    m_dateField->setText(m_locale.toString(m_calendar->selectedDate(), dateFieldFormat(m_locale)));
+}
+
+void PastDayDialog::takeTypedDate()
 {
     const QDate typed = readDate(m_dateField->text(), m_locale);
     if (typed.isValid() && typed >= m_calendar->minimumDate() && typed <= m_calendar->maximumDate())

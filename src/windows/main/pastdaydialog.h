@@ -32,7 +32,8 @@ public:
 private:
     void describe();
     void showDate();
-    void followTyping();
+    void writeDate();
+    void takeTypedDate();
     void refuse(const QString &message);
     QString example() const;
 

@@ -8,10 +8,22 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace coinwise {
+
+namespace {
+
+// A scroll bar reads as part of what it scrolls.
+void nameScrollBars(QAbstractScrollArea *area)
+{
+    area->verticalScrollBar()->setAccessibleName(area->accessibleName());
+    area->horizontalScrollBar()->setAccessibleName(area->accessibleName());
+}
+
+} // namespace
 
 QString RatesConfirmDialog::noteText(const RateNote &note, const Board &board)
 {
@@ -55,6 +67,7 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
     // Arrows move between cells; Tab leaves the table for the notes and the buttons.
     table->setTabKeyNavigation(false);
     table->setAccessibleName(tr("Rate changes"));
+    nameScrollBars(table);
     for (int row = 0; row < table->rowCount(); ++row) {
         const RateChange &change = update.changes[row];
         const QStringList cells{currencyName(change.slot, board.name(change.slot)),
@@ -83,6 +96,7 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
                                           | Qt::TextSelectableByMouse);
         notesBox->setTabChangesFocus(true);
         notesBox->setAccessibleName(tr("Rates left as they are"));
+        nameScrollBars(notesBox);
         notesBox->setMaximumHeight(notesBox->fontMetrics().lineSpacing() * 6);
         layout->addWidget(notesBox);
     }

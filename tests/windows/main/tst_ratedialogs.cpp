@@ -201,6 +201,8 @@ void TestRateDialogs::enterChoosesTheDay()
     QTRY_VERIFY(dialog.calendar()->hasFocus());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    // Something left unfinished in the date field does not count.
+    child<QLineEdit>(dialog, u"date"_s)->setText(u"31.0"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QTRY_VERIFY(!dialog.isVisible());
@@ -274,6 +276,7 @@ void TestRateDialogs::typedDate()
     // Nothing chosen: the dialog waits, the typing kept for mending.
     QVERIFY(dialog.isVisible());
     QCOMPARE(field->text(), typed);
+    QCOMPARE(dialog.calendar()->selectedDate(), QDate(2001, 3, 20));
 }
 
 void TestRateDialogs::readsDates_data()
