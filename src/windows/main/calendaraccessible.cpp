@@ -5,9 +5,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
-#include <QSpinBox>
 #include <QTableView>
-#include <QToolButton>
 
 namespace coinwise {
 
@@ -57,7 +55,7 @@ public:
             return (r - firstDayRow()) * 7 + c - firstDayColumn();
         };
         for (int r = firstDayRow(); r < rows(); ++r) {
-            for (int c = firstDayColumn(); c < this->columns(); ++c) {
+            for (int c = firstDayColumn(); c < columns(); ++c) {
                 if (modelIndex(r, c).data().toInt() == 1) {
                     const QDate first(calendar()->yearShown(), calendar()->monthShown(), 1);
                     return first.addDays(position(row, column) - position(r, c));
@@ -71,9 +69,10 @@ public:
     {
         const QLocale locale = calendar()->locale();
         if (isDayNameRow(row)) {
-            if (isWeekColumn(column))
+            if (isWeekColumn(column)) {
                 //: The heading of the column of week numbers.
                 return QCoreApplication::translate("Calendar", "Week");
+            }
             return locale.dayName(date(firstDayRow(), column).dayOfWeek());
         }
         if (isWeekColumn(column)) {
@@ -108,8 +107,6 @@ public:
         , m_column(column)
     {
     }
-
-    int index() const { return m_grid.indexOf(m_row, m_column); }
 
     bool isValid() const override { return m_grid.isValid(); }
     QObject *object() const override { return nullptr; }
@@ -249,11 +246,10 @@ QAccessibleInterface *dayGridFactory(const QString &className, QObject *object)
     return new DayGridAccessible(view);
 }
 
-template <typename Widget>
 void describe(QCalendarWidget *calendar, const char *objectName, const QString &name,
               const QString &description = {})
 {
-    if (auto *widget = calendar->findChild<Widget *>(QLatin1String(objectName))) {
+    if (auto *widget = calendar->findChild<QWidget *>(QLatin1String(objectName))) {
         if (!name.isEmpty())
             widget->setAccessibleName(name);
         widget->setAccessibleDescription(description);
@@ -270,17 +266,16 @@ void installCalendarAccessible()
 
 void nameCalendarControls(QCalendarWidget *calendar)
 {
-    describe<QToolButton>(calendar, "qt_calendar_prevmonth",
-                          QCoreApplication::translate("Calendar", "Previous month"));
-    describe<QToolButton>(calendar, "qt_calendar_nextmonth",
-                          QCoreApplication::translate("Calendar", "Next month"));
+    describe(calendar, "qt_calendar_prevmonth",
+             QCoreApplication::translate("Calendar", "Previous month"));
+    describe(calendar, "qt_calendar_nextmonth",
+             QCoreApplication::translate("Calendar", "Next month"));
     // The month and year buttons are named by what they show.
-    describe<QToolButton>(calendar, "qt_calendar_monthbutton", {},
-                          QCoreApplication::translate("Calendar", "Choose the month"));
-    describe<QToolButton>(calendar, "qt_calendar_yearbutton", {},
-                          QCoreApplication::translate("Calendar", "Choose the year"));
-    describe<QSpinBox>(calendar, "qt_calendar_yearedit",
-                       QCoreApplication::translate("Calendar", "Year"));
+    describe(calendar, "qt_calendar_monthbutton", {},
+             QCoreApplication::translate("Calendar", "Choose the month"));
+    describe(calendar, "qt_calendar_yearbutton", {},
+             QCoreApplication::translate("Calendar", "Choose the year"));
+    describe(calendar, "qt_calendar_yearedit", QCoreApplication::translate("Calendar", "Year"));
 }
 
 } // namespace coinwise
