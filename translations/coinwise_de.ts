@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Woche %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Monat wählen</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Jahr wählen</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Der Kursverlauf kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Die Hilfe kann nicht angezeigt werden. Zu diesem Programm gibt es keine Hilfe.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>Am %1 wurden keine Kurse veröffentlicht; es gelten die Kurse vom %2, dem letzten Tag davor.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>„%1“ ist kein Datum.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>Für %1 sind keine Kurse vorhanden. Wählen Sie einen Tag vom %2 bis zum %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Geben Sie ein Datum wie %1 oder %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ Diese Kurse ändern sich:</translation>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Für %1 bleiben die Kurse unverändert: Die Bank hat an diesem Tag keinen Kurs für diese Währung veröffentlicht.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Kursänderungen</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Unverändert bleibende Kurse</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ Diese Kurse ändern sich:</translation>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Coinwise-Symbol</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Coinwise-Logo</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ Es startet mit den ursprünglichen Einstellungen; Änderungen gelten, bis das Pr
     <message>
         <source>Rates in use: %1</source>
         <translation>Verwendete Kurse: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Geben Sie den Betrag ein, der umgerechnet werden soll, und wählen Sie dann seine Währung. Halten Sie F9 gedrückt, um ihn in großer Schrift zu sehen.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Drehende Münze</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Sie zeigt abwechselnd die Basiswährung und die Währung der letzten Umrechnung.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Noch keine Umrechnung</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>Der eingegebene Betrag war keine Zahl</translation>
     </message>
 </context>
 </TS>

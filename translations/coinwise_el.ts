@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Εβδομάδα</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Εβδομάδα %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Προηγούμενος μήνας</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Επόμενος μήνας</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Επιλογή μήνα</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Επιλογή έτους</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Έτος</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Το ιστορικό ισοτιμιών δεν μπορεί να αποθηκευτεί στο %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Δεν είναι δυνατή η εμφάνιση των περιεχομένων της βοήθειας. Δεν υπάρχει βοήθεια για αυτό το πρόγραμμα.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Κείμενο βοήθειας</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>Δεν δημοσιεύτηκαν ισοτιμίες με ημερομηνία %1· ισχύουν αυτές της τελευταίας προηγούμενης ημέρας (%2).</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Ημερολόγιο</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Ημερομηνία:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Άκυρο</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>«%1» δεν είναι ημερομηνία.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>Δεν υπάρχουν αποθηκευμένες ισοτιμίες για %1. Επιλέξτε μια ημέρα από %2 έως %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Πληκτρολογήστε μια ημερομηνία όπως %1 ή %2.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ These rates change:</source>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Οι ισοτιμίες του νομίσματος %1 δεν αλλάζουν: η τράπεζα δεν δημοσίευσε ισοτιμία για αυτό το νόμισμα εκείνη την ημέρα.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Αλλαγές ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Ισοτιμίες που μένουν ως έχουν</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Άκυρο</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ These rates change:</source>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Σχετικά με το %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Εικονίδιο του Coinwise</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Λογότυπο του Coinwise</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ It starts with its first settings; changes apply until the program ends, but may
     <message>
         <source>Rates in use: %1</source>
         <translation>Ισοτιμίες σε χρήση: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Πληκτρολογήστε το ποσό προς μετατροπή και μετά επιλέξτε το νόμισμά του. Κρατήστε πατημένο το F9 για να το δείτε σε μεγέθυνση.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Περιστρεφόμενο νόμισμα</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Δείχνει εναλλάξ το νόμισμα βάσης και το νόμισμα της τελευταίας μετατροπής.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Καμία μετατροπή ακόμη</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>Το ποσό που πληκτρολογήθηκε δεν ήταν αριθμός</translation>
     </message>
 </context>
 </TS>

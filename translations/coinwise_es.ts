@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Elegir el mes</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Elegir el año</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>No se puede guardar el historial de tipos de cambio en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>No se puede mostrar el índice de la ayuda. Este programa no tiene ninguna ayuda asociada.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de la ayuda</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>El %1 no se publicaron tipos de cambio; se aplican los del %2, el último día anterior.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>«%1» no es una fecha.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>No hay tipos guardados para el %1. Elija un día entre el %2 y el %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Escriba una fecha como %1 o %2.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ Varían estos tipos de cambio:</translation>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Se conservan los tipos de cambio de %1: ese día el banco no publicó ninguno para esta moneda.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Cambios de tipos</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Tipos que se quedan como están</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ Varían estos tipos de cambio:</translation>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Icono de Coinwise</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Logotipo de Coinwise</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ Empieza con su configuración inicial; los cambios se aplican hasta que termine 
     <message>
         <source>Rates in use: %1</source>
         <translation>Tipos de cambio en uso: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Escriba el importe que quiere convertir y elija después su moneda. Mantenga pulsada F9 para verlo ampliado.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Moneda que gira</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Muestra por turnos la moneda base y la moneda de la última conversión.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Todavía no hay ninguna conversión</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>El importe escrito no era un número</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Viikko</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Viikko %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Edellinen kuukausi</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Seuraava kuukausi</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Valitse kuukausi</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Valitse vuosi</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Vuosi</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Kurssihistoriaa ei voi tallentaa kohteeseen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Tiedoksi</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Kysymys</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Ohjeen sisällystä ei voi näyttää. Tähän ohjelmaan ei liity ohjetta.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Ohjeteksti</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>Kursseja ei julkaistu %1; voimassa ovat edellisenä pankkipäivänä, %2, julkaistut kurssit.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalenteri</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>Päi&amp;vämäärä:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peru</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>”%1” ei ole päivämäärä.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>Päivältä %1 ei ole kursseja. Valitse päivä väliltä %2 – %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Kirjoita päivämäärä muodossa %1 tai %2.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ Nämä kurssit muuttuvat:</translation>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Valuutan %1 kurssit pysyvät ennallaan: pankki ei julkaissut sinä päivänä kurssia tälle valuutalle.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Kurssimuutokset</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Ennalleen jäävät kurssit</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peru</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ Nämä kurssit muuttuvat:</translation>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Tietoja ohjelmasta %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Coinwise-kuvake</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Coinwise-logo</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     <message>
         <source>Rates in use: %1</source>
         <translation>Käytössä olevat kurssit: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Kirjoita muunnettava summa ja valitse sitten sen valuutta. Pidä F9 painettuna, niin näet sen suurena.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Pyörivä kolikko</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Se näyttää vuorotellen perusvaluutan ja viimeisen muunnoksen valuutan.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Ei vielä muunnoksia</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>Kirjoitettu summa ei ollut luku</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Semaine %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Choisir le mois</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Choisir l’année</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>L’historique des cours ne peut pas être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Impossible d’afficher le sommaire de l’aide. Aucune aide n’est associée à ce programme.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte de l’aide</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>Aucun cours n’a été publié le %1&#xa0;; les cours du %2, le dernier jour avant celui-ci, s’appliquent.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>« %1 » n’est pas une date.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>Aucun cours n’est disponible pour le %1. Choisissez un jour du %2 au %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Saisissez une date comme %1 ou %2.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ Ces cours changent&#xa0;:</translation>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Cours inchangés pour %1&#xa0;: la banque n’a publié aucun cours pour cette devise ce jour-là.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Changements de cours</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Cours laissés tels quels</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ Ces cours changent&#xa0;:</translation>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Icône de Coinwise</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Logo de Coinwise</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ Il démarre avec ses paramètres initiaux&#xa0;; les modifications s’appliquen
     <message>
         <source>Rates in use: %1</source>
         <translation>Cours utilisés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Saisissez le montant à convertir, puis choisissez sa devise. Maintenez F9 enfoncée pour l’afficher en grand.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Pièce qui tourne</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Elle montre tour à tour la devise de base et la devise de la dernière conversion.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Aucune conversion pour l’instant</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>Le montant saisi n’était pas un nombre</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Settimana</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Settimana %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Scegliere il mese</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Scegliere l’anno</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Impossibile salvare lo storico dei cambi in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Domanda</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Impossibile visualizzare il sommario della guida. A questo programma non è associata alcuna guida.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>Per %1 non sono stati pubblicati cambi; valgono quelli di %2, l’ultimo giorno precedente.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>«%1» non è una data.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>Non ci sono cambi per %1. Scegliere un giorno tra %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Digitare una data come %1 o %2.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ Variano i seguenti cambi:</translation>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Cambi invariati per %1: quel giorno la banca non ha pubblicato alcun cambio per questa valuta.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Variazioni dei cambi</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Cambi lasciati invariati</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ Variano i seguenti cambi:</translation>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Icona di Coinwise</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Logo di Coinwise</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ Parte con le impostazioni iniziali; le modifiche valgono fino alla chiusura del 
     <message>
         <source>Rates in use: %1</source>
         <translation>Cambi in uso: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Digitare l’importo da convertire, poi scegliere la sua valuta. Tenere premuto F9 per vederlo in grande.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Moneta che gira</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Mostra a turno la valuta di base e la valuta dell’ultima conversione.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Nessuna conversione finora</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>L’importo digitato non era un numero</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorige maand</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Volgende maand</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Maand kiezen</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Jaar kiezen</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>De koersgeschiedenis kan niet worden bewaard in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Kan de inhoud van de help niet weergeven. Er is geen help aan dit programma gekoppeld.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Helptekst</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>Op %1 zijn geen koersen gepubliceerd; daarom gelden de koersen van %2, de laatste dag daarvoor.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>‘%1’ is geen datum.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>Voor %1 zijn geen koersen aanwezig. Kies een dag van %2 tot en met %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Typ een datum zoals %1 of %2.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ Deze koersen veranderen:</translation>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Koersen van %1 blijven ongewijzigd: de bank publiceerde die dag geen koers voor deze valuta.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Koerswijzigingen</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Koersen die blijven zoals ze zijn</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ Deze koersen veranderen:</translation>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Coinwise-pictogram</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Coinwise-logo</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het progr
     <message>
         <source>Rates in use: %1</source>
         <translation>Gebruikte koersen: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Typ het bedrag dat u wilt omrekenen en kies dan de valuta ervan. Houd F9 ingedrukt om het groot te zien.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Draaiende munt</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Hij toont afwisselend de basisvaluta en de valuta van de laatste omrekening.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Nog geen omrekening</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>Het getypte bedrag was geen getal</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Week</source>
+        <extracomment>The heading of the column of week numbers.</extracomment>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Week %1</source>
+        <extracomment>%1 is the number of the week in the year.</extracomment>
+        <translation>Semana %1</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mês anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mês seguinte</translation>
+    </message>
+    <message>
+        <source>Choose the month</source>
+        <translation>Escolher o mês</translation>
+    </message>
+    <message>
+        <source>Choose the year</source>
+        <translation>Escolher o ano</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+</context>
+<context>
     <name>HistoryStore</name>
     <message>
         <source>The saved rate history %1 cannot be read: %2</source>
@@ -18,6 +51,25 @@
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Não é possível guardar o histórico de taxas de câmbio em %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
     </message>
 </context>
 <context>
@@ -186,6 +238,10 @@
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Não é possível mostrar o índice da ajuda. Não há nenhuma ajuda associada a este programa.</translation>
     </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto da ajuda</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::PastDayDialog</name>
@@ -204,6 +260,37 @@
     <message>
         <source>No rates were published on %1; the rates of %2, the last day before it, apply.</source>
         <translation>Para %1 não foram publicadas taxas de câmbio; aplicam-se as de %2, o último dia anterior.</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date.</source>
+        <extracomment>%1 is what the user typed into the date field.</extracomment>
+        <translation>«%1» não é uma data.</translation>
+    </message>
+    <message>
+        <source>No rates are held for %1. Choose a day from %2 to %3.</source>
+        <extracomment>%1 is the date typed, %2 and %3 the first and the last day that can be chosen, each as the locale writes a date in full (&quot;Thursday, 15 March 2001&quot;).</extracomment>
+        <translation>Não há taxas guardadas para %1. Escolha um dia entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Type a date such as %1 or %2.</source>
+        <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
+        <translation>Escreva uma data como %1 ou %2.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +456,22 @@ Alteram-se estas taxas de câmbio:</translation>
         <extracomment>%1 is the name on a currency&apos;s button, its own or one the user typed.</extracomment>
         <translation>Taxas de câmbio mantidas para %1: nesse dia o banco não publicou nenhuma taxa para esta moeda.</translation>
     </message>
+    <message>
+        <source>Rate changes</source>
+        <translation>Alterações das taxas</translation>
+    </message>
+    <message>
+        <source>Rates left as they are</source>
+        <translation>Taxas que ficam como estão</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::Translations</name>
@@ -396,6 +499,14 @@ Alteram-se estas taxas de câmbio:</translation>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name, Coinwise.</extracomment>
         <translation>Acerca do %1</translation>
+    </message>
+    <message>
+        <source>Coinwise icon</source>
+        <translation>Ícone do Coinwise</translation>
+    </message>
+    <message>
+        <source>Coinwise logo</source>
+        <translation>Logótipo do Coinwise</translation>
     </message>
 </context>
 <context>
@@ -632,6 +743,26 @@ Começa com as definições iniciais; as alterações aplicam-se até o programa
     <message>
         <source>Rates in use: %1</source>
         <translation>Taxas de câmbio em uso: %1</translation>
+    </message>
+    <message>
+        <source>Type the amount to convert, then choose the currency it is in. Hold F9 to see it in large print.</source>
+        <translation>Escreva o montante a converter e escolha depois a sua moeda. Mantenha F9 premida para o ver em grande.</translation>
+    </message>
+    <message>
+        <source>Turning coin</source>
+        <translation>Moeda a girar</translation>
+    </message>
+    <message>
+        <source>It turns between the base currency and the currency of the last conversion.</source>
+        <translation>Mostra alternadamente a moeda de base e a moeda da última conversão.</translation>
+    </message>
+    <message>
+        <source>No conversion yet</source>
+        <translation>Ainda não há conversões</translation>
+    </message>
+    <message>
+        <source>The amount typed was not a number</source>
+        <translation>O montante escrito não era um número</translation>
     </message>
 </context>
 </TS>

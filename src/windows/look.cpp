@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QCoreApplication>
 #include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -74,6 +77,29 @@ void centre(QWidget *window)
     QRect outer = QRect(QPoint(), window->size()).marginsAdded(frame);
     outer.moveCenter(screen->availableGeometry().center());
     window->move(outer.topLeft());
+}
+
+void nameIcon(QMessageBox &box)
+{
+    auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!icon)
+        return;
+    switch (box.icon()) {
+    case QMessageBox::Information:
+        icon->setAccessibleName(QCoreApplication::translate("MessageBox", "Information"));
+        break;
+    case QMessageBox::Warning:
+        icon->setAccessibleName(QCoreApplication::translate("MessageBox", "Warning"));
+        break;
+    case QMessageBox::Critical:
+        icon->setAccessibleName(QCoreApplication::translate("MessageBox", "Error"));
+        break;
+    case QMessageBox::Question:
+        icon->setAccessibleName(QCoreApplication::translate("MessageBox", "Question"));
+        break;
+    case QMessageBox::NoIcon:
+        break;
+    }
 }
 
 void setApplicationIcon()

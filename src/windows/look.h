@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+class QMessageBox;
 class QWidget;
 
 namespace coinwise::look {
@@ -37,6 +38,9 @@ void centre(QWidget *window);
 // A currency's 32 x 32 picture: its country's flag, the euro sign for the
 // euro, an empty picture for a currency of no known country.
 QPixmap currencyPicture(std::string_view code);
+
+// Names the message box's icon for screen readers: Qt leaves it nameless.
+void nameIcon(QMessageBox &box);
 
 // The Euro picture, for every window of the program.
 void setApplicationIcon();

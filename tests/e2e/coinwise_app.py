@@ -15,7 +15,11 @@ from xsession import Atspi
 ROLE = Atspi.Role
 # The main window's title; the rates in use may follow it.
 MAIN = "Coinwise Freeware Version"
-PROMPT_DESCRIPTION = "The currency of the last conversion"
+# The prompt label says what it shows: the currency of the last conversion,
+# or that the amount was no number.
+PROMPT_DESCRIPTIONS = ("The currency of the last conversion", "The amount typed was not a number")
+# Containers: a screen reader passes over them to the controls they hold.
+CONTAINERS = (ROLE.FILLER, ROLE.PANEL)
 
 
 def same(actual, expected, what):
@@ -86,7 +90,7 @@ class Coinwise:
     def prompt(self):
         return xs.wait_for("prompt label", lambda: next(
             (n for n in xs.find_all(self.main(), ROLE.LABEL)
-             if n.get_description() == PROMPT_DESCRIPTION), None))
+             if n.get_description() in PROMPT_DESCRIPTIONS), None))
 
     def menu_item(self, name):
         return self.control(ROLE.MENU_ITEM, name)
@@ -98,9 +102,20 @@ class Coinwise:
         node = xs.find(self.main(), role, name)
         return node is not None and xs.has_state(node, "showing")
 
-    def focused(self):
-        return next((n.get_name() for n in xs.walk(self.main()) if xs.has_state(n, "focused")),
-                    None)
+    def focused(self, window=None):
+        """The name of the control with the focus in the window (the main one by
+        default): the innermost, so a cell rather than its table, but a text
+        box rather than its viewport."""
+        names = [n.get_name() for n in xs.walk(window or self.main())
+                 if xs.has_state(n, "focused") and n.get_role() not in CONTAINERS]
+        return names[-1] if names else None
+
+    def tab_to(self, window, name, key="Tab"):
+        xs.keys(key)
+        try:
+            xs.wait_for(f"focus on {name!r}", lambda: self.focused(window) == name, 5)
+        except xs.Timeout:
+            same(self.focused(window), name, f"the control {key} reaches")
 
     def wait_text(self, name, expected):
         """Waits until the text box shows the expected text."""
@@ -152,12 +167,10 @@ class Coinwise:
         self.focus_main()
         xs.keys("F1")
         viewer = xs.wait_for("help viewer",
-                             lambda: xs.window(self.app(), ROLE.FILLER, "Coinwise Help"))
-        # The help page is the label with text below the line of the rates.
-        rates = self.rates_in_use(viewer)
+                             lambda: xs.window(self.app(), ROLE.DIALOG, "Coinwise Help"))
         page = xs.wait_for("help text", lambda: next(
             (xs.text_of(n) for n in xs.walk(viewer)
-             if n.get_role() == ROLE.LABEL and n.get_name() != rates and xs.text_of(n)), None))
+             if n.get_name() == "Help text" and xs.text_of(n)), None))
         return viewer, page
 
     def rates_in_use(self, viewer):
@@ -167,8 +180,10 @@ class Coinwise:
              if n.get_name().startswith("Rates in use:")), None))
 
     def close_help(self):
-        xs.request_close("Coinwise Help")
-        self.gone(ROLE.FILLER, "Coinwise Help")
+        """Esc, as a keyboard user closes it."""
+        xs.focus("Coinwise Help")
+        xs.keys("Escape")
+        self.gone(ROLE.DIALOG, "Coinwise Help")
 
     def shot(self, name, node):
         xs.grab(xs.extents(node)).save_png(os.path.join(self.shots, name + ".png"))
@@ -178,6 +193,19 @@ class Coinwise:
             return self.proc.wait(timeout)
         except subprocess.TimeoutExpired:
             raise xs.Timeout(f"Coinwise still running {timeout} s after Exit") from None
+
+
+def unnamed(root):
+    """The controls on show below root that a screen reader would read without a
+    name; an empty label is no control."""
+    def empty_label(node):
+        try:
+            return node.get_role() == ROLE.LABEL and not xs.text_of(node)
+        except xs.GLib.Error:
+            return True  # no text at all
+    return [f"{n.get_role_name()} in {n.get_parent().get_name()!r}" for n in xs.walk(root)
+            if n is not root and n.get_role() not in CONTAINERS and xs.has_state(n, "showing")
+            and not n.get_name() and not empty_label(n)]
 
 
 def read_settings(path):

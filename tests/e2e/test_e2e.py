@@ -12,7 +12,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xsession as xs  # noqa: E402
 from coinwise_app import (MAIN, ROLE, Coinwise, check, is_blue, is_red,  # noqa: E402
-                          read_settings, run_steps, same, share)
+                          read_settings, run_steps, same, share, unnamed)
 
 
 # The first run, with a null audio sink.
@@ -26,9 +26,18 @@ def starts_with_splash_then_main_window(c):
     height = xs.extents(main)[3]
     check(height > 400, f"the main window has rolled open ({height} px high)")
     same(c.text("Amount"), "1", "amount at start")
-    same(c.prompt().get_name(), "", "label at start")
+    same(c.prompt().get_name(), "No conversion yet", "label at start")
     same(c.text("Euro amount"), "", "Euro result at start")
     c.button("Euro")  # captionless, yet named for a screen reader
+    same(c.control(ROLE.TEXT, "Amount").get_description(),
+         "Type the amount to convert, then choose the currency it is in. "
+         "Hold F9 to see it in large print.", "the amount box's description")
+    same(c.button("German Mark").get_description(), "One EURO = 1.955830 German Mark",
+         "the rate hint, read as the button's description")
+    coin = xs.wait_for("the coin", lambda: next(
+        (n for n in xs.walk(c.main()) if n.get_name() == "Turning coin"), None))
+    check(coin.get_description().startswith("It turns between the base currency"),
+          f"the coin's description, got {coin.get_description()!r}")
     check(c.item_has("2 Decimals", "checked"), "two decimals at start")
     check(not c.item_has("Switch to US Dollar Base", "checked"), "Euro base at start")
     check(not c.item_has("Normal Mode", "enabled"), "normal mode at start")
@@ -103,6 +112,8 @@ def refuses_an_amount_that_is_no_number(c):
     xs.click(c.button("Swiss Franc"))
     xs.wait_for("the amount prompt",
                 lambda: c.prompt().get_name() == "Please enter amount here >>>>")
+    same(c.prompt().get_description(), "The amount typed was not a number",
+         "what the prompt shows after a bad amount")
     same(c.text("Amount"), "", "amount box after a bad amount")
     same(c.text("Euro amount"), "92", "results after a bad amount")
     check(share(c.prompt(), is_red) > 0, "the prompt is red")
@@ -133,6 +144,8 @@ def renames_a_button_and_cancel_keeps_the_name(c):
     c.enter_amount("100")
     xs.click(c.button("Krugerrand"))
     xs.wait_for("the new name in the label", lambda: c.prompt().get_name() == "Krugerrand")
+    same(c.prompt().get_description(), "The currency of the last conversion",
+         "what the prompt shows after a conversion")
 
 
 def edits_a_rate_with_the_close_guard(c):
@@ -194,7 +207,7 @@ def f9_shows_the_large_read_out_while_held(c):
         xs.wait_for("the read-out to go", lambda: not xs.has_state(readout, "showing"), 5)
 
 
-def f1_opens_the_help_viewer(c):
+def f1_opens_the_help_viewer_and_esc_closes_it(c):
     viewer, page = c.open_help()
     check(page.startswith("Coinwise Help\nCoinwise converts"), f"help page: {page[:120]!r}")
     same(c.rates_in_use(viewer), "Rates in use: Your own rates", "rates named above the help")
@@ -208,6 +221,9 @@ def about_window_opens_from_the_help_menu(c):
     for label in ["Coinwise", "Freeware Version 2.0"]:
         check(label in texts, f"About shows {label!r}, got {texts}")
     check(xs.find(about, ROLE.PUSH_BUTTON, "OK") is not None, "About has OK")
+    same(unnamed(about), [], "unnamed controls in About")
+    for picture in ["Coinwise icon", "Coinwise logo"]:
+        check(any(n.get_name() == picture for n in xs.walk(about)), f"About names {picture!r}")
     c.shot("about", about)
     xs.keys("Escape")
     c.gone(role, "About Coinwise")
@@ -271,6 +287,90 @@ def imports_a_rate_file_through_the_file_dialog(c):
     same(c.text("Japanese Yen amount"), "14,957", "result with the bank's rates")
     same(c.text("Krugerrand amount"), "3,727", "a renamed button keeps its rates")
     c.shot("main-bank-rates", c.main())
+
+
+HISTORY_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "rates",
+                            "fixtures", "hist.xml")
+
+
+def import_history(c):
+    """Imports a file of three days; the chooser of a past day opens."""
+    c.focus_main()
+    xs.keys("ctrl+o")
+    _, role, _ = c.message("Import Rates")
+    xs.type_text(os.path.abspath(HISTORY_FILE))
+    xs.keys("Return")
+    c.gone(role, "Import Rates")
+    return c.message("Rates of a Past Day")
+
+
+def past_day_is_named_and_chosen_by_keyboard(c):
+    dialog, role, _ = import_history(c)
+    same(unnamed(dialog), [], "unnamed controls in Rates of a Past Day")
+    # The newest day of the file is proposed, its cell read as a date.
+    same(c.focused(dialog), "Wednesday, 2 January 2002", "the day proposed")
+    for name in ["Date:", "OK", "Cancel", "Wednesday, 2 January 2002"]:
+        c.tab_to(dialog, name)
+    c.tab_to(dialog, "Cancel", key="shift+Tab")
+    c.tab_to(dialog, "Wednesday, 2 January 2002")
+    # A holiday: the rates of the last day before it apply, as the dialog says.
+    c.tab_to(dialog, "Tuesday, 1 January 2002", key="Left")
+    xs.wait_for("the description of the holiday", lambda: xs.find(
+        dialog, ROLE.LABEL, "No rates were published on Tuesday, 1 January 2002; the rates of "
+                            "Friday, 29 December 2000, the last day before it, apply."))
+    same(xs.text_of(xs.find(dialog, ROLE.TEXT, "Date:")), "1 Jan 2002", "the date field")
+    c.shot("past-day", dialog)
+    xs.keys("Return")
+    c.gone(role, "Rates of a Past Day")
+    confirm, _, texts = c.message("Apply Rates")
+    check(any("29 December 2000" in t for t in texts), f"the day chosen, got {texts}")
+
+
+def apply_rates_is_named_and_worked_by_keyboard(c):
+    confirm, role, _ = c.message("Apply Rates")
+    same(unnamed(confirm), [], "unnamed controls in Apply Rates")
+    check(xs.find(confirm, ROLE.TABLE, "Rate changes") is not None, "the table of changes named")
+    check(xs.find(confirm, ROLE.TEXT, "Rates left as they are") is not None, "the notes named")
+    table = xs.find(confirm, ROLE.TABLE, "Rate changes")
+    cell = c.focused(confirm)
+    check(xs.find(table, ROLE.TABLE_CELL, cell) is not None, f"a cell has the focus, not {cell!r}")
+    # Tab leaves the table for the notes and the buttons, and comes back.
+    for name in ["Rates left as they are", "OK", "Cancel", cell]:
+        c.tab_to(confirm, name)
+    c.tab_to(confirm, "Cancel", key="shift+Tab")
+    c.shot("confirm-past-day", confirm)
+    title = c.main().get_name()
+    xs.keys("alt+c")
+    c.gone(role, "Apply Rates")
+    same(c.main().get_name(), title, "the title after Cancel")
+
+
+def a_typed_date_is_taken(c):
+    dialog, role, _ = import_history(c)
+    c.tab_to(dialog, "Date:")
+    xs.keys("ctrl+a")
+    xs.type_text("2001-02-30")
+    xs.keys("Return")
+    box, box_role, texts = c.message("Coinwise")
+    same(texts, ['"2001-02-30" is not a date.\nType a date such as 15 Mar 2001 or 2001-03-15.'],
+         "the message for a day that does not exist")
+    check(any(n.get_name() == "Warning" for n in xs.walk(box)), "the message's icon named")
+    xs.keys("Return")
+    c.gone(box_role, "Coinwise")
+    xs.focus("Rates of a Past Day")
+    xs.wait_for("focus back in the date field", lambda: c.focused(dialog) == "Date:")
+    xs.keys("ctrl+a")
+    xs.type_text("2000-12-29")
+    xs.keys("Return")
+    c.gone(role, "Rates of a Past Day")
+    _, confirm_role, texts = c.message("Apply Rates")
+    check(any("29 December 2000" in t for t in texts), f"the day typed, got {texts}")
+    xs.keys("alt+o")
+    c.gone(confirm_role, "Apply Rates")
+    xs.wait_for("the typed day in the title", lambda: "Rates of 29 Dec 2000" in c.main().get_name())
+
+
+def exits_after_the_rates(c):
     c.use_menu("File", "Exit")
     same(c.wait_exit(), 0, "exit code")
 
@@ -285,12 +385,16 @@ FIRST_RUN = [
     renames_a_button_and_cancel_keeps_the_name,
     edits_a_rate_with_the_close_guard,
     f9_shows_the_large_read_out_while_held,
-    f1_opens_the_help_viewer,
+    f1_opens_the_help_viewer_and_esc_closes_it,
     about_window_opens_from_the_help_menu,
     exit_writes_nothing,
 ]
 SECOND_RUN = [everything_comes_back_and_clicks_stay_silent,
-              imports_a_rate_file_through_the_file_dialog]
+              imports_a_rate_file_through_the_file_dialog,
+              past_day_is_named_and_chosen_by_keyboard,
+              apply_rates_is_named_and_worked_by_keyboard,
+              a_typed_date_is_taken,
+              exits_after_the_rates]
 
 
 def main():

@@ -277,7 +277,9 @@ def find_all(root, role):
 
 
 def windows(app):
-    return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+    # A window that closes meanwhile leaves a gap.
+    found = (app.get_child_at_index(i) for i in range(app.get_child_count()))
+    return [w for w in found if w is not None]
 
 
 def window(app, role, name, prefix=False):

@@ -57,9 +57,11 @@ QStringList overflows(const QWidget &window)
                 problems << describe(label, label->text(), needed, room.height()) + u" high"_s;
             continue;
         }
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        // A label with a buddy shows its '&' as the underline of the access key.
+        const QString text = label->buddy() ? QString(label->text()).remove(u'&') : label->text();
+        const int needed = label->fontMetrics().horizontalAdvance(text);
         if (needed > room.width())
-            problems << describe(label, label->text(), needed, room.width());
+            problems << describe(label, text, needed, room.width());
     }
     for (const QPushButton *button : window.findChildren<QPushButton *>()) {
         if (!button->isVisibleTo(&window))

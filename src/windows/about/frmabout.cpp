@@ -99,6 +99,7 @@ frmAbout::frmAbout(QWidget *parent)
     icon->setGeometry(twipsRect(870, 240, 510, 510));
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(QPixmap(QStringLiteral(":/euro.png")));
+    icon->setAccessibleName(tr("Coinwise icon"));
 
     m_title = addLabel(this, "lblTitle", {}, twipsRect(1680, 240, 3885, 480), Qt::AlignLeft);
     m_title->setFont(look::sansSerif(18));
@@ -129,6 +130,7 @@ frmAbout::frmAbout(QWidget *parent)
     const QImage logo(QStringLiteral(":/logo.png"));
     m_flip->setFront(QPixmap::fromImage(logo));
     m_flip->setBack(QPixmap::fromImage(logo.mirrored(true, false)));
+    m_flip->setAccessibleName(tr("Coinwise logo"));
 
     // Coinwise has no web site, and an address of someone else's would mislead.
     QLabel *address = addLabel(this, "lblDisclaimer(1)", {}, twipsRect(270, 2655, 4470, 255),

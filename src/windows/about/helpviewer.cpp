@@ -3,6 +3,7 @@
 
 #include "buildinfo.h"
 #include "locale/translations.h"
+#include "windows/look.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +30,7 @@ QString unreadablePage(const QString &helpFile, const QString &reason)
 } // namespace
 
 HelpViewer::HelpViewer(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QDialog(parent, Qt::Window)
     , m_ratesNote(new QLabel(this))
     , m_browser(new QTextBrowser(this))
 {
@@ -44,6 +45,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     m_ratesNote->setContentsMargins(6, 4, 6, 4);
     m_ratesNote->hide();
     layout->addWidget(m_ratesNote);
+    m_browser->setAccessibleName(tr("Help text"));
     layout->addWidget(m_browser);
 }
 
@@ -101,6 +103,7 @@ void showHelpContents(QWidget *mainWindow, const QString &helpFile, const QStrin
                         HelpViewer::tr("Unable to display Help Contents. There is no Help "
                                        "associated with this project."),
                         QMessageBox::Ok, mainWindow);
+        look::nameIcon(box);
         box.exec();
         return;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 class QTextBrowser;
@@ -9,8 +9,9 @@ class QTextBrowser;
 namespace coinwise {
 
 // The program's own help window: shows the help file, an HTML document, or
-// a page that says why the file cannot be shown.
-class HelpViewer : public QWidget
+// a page that says why the file cannot be shown. A dialog that does not wait,
+// so that Esc closes it and screen readers know it as a window.
+class HelpViewer : public QDialog
 {
     Q_OBJECT
 

@@ -176,6 +176,7 @@ frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &sou
                                 .arg(codes.join(QStringLiteral(", "))),
                             QMessageBox::Ok, this);
             box.setTextFormat(Qt::PlainText);
+            look::nameIcon(box);
             box.exec();
         }
         if (m_updateAtStartAction->isChecked())
@@ -279,7 +280,6 @@ void frmCurr::createTopStrip(QWidget *client)
     m_prompt->setTextFormat(Qt::PlainText);
     m_prompt->setAlignment(Qt::AlignCenter);
     m_prompt->setGeometry(twipsRect(450, 225, 2535, 255));
-    m_prompt->setAccessibleDescription(tr("The currency of the last conversion"));
 
     m_amount = new QLineEdit(QStringLiteral("1"), client);
     m_amount->setObjectName(QStringLiteral("Text1"));
@@ -288,6 +288,8 @@ void frmCurr::createTopStrip(QWidget *client)
                             "Press and Hold {F9}"));
     m_amount->installEventFilter(this);
     m_amount->setAccessibleName(tr("Amount"));
+    m_amount->setAccessibleDescription(tr("Type the amount to convert, then choose the currency "
+                                          "it is in. Hold F9 to see it in large print."));
 
     auto *square = new QFrame(client);
     square->setObjectName(QStringLiteral("Shape1"));
@@ -300,6 +302,9 @@ void frmCurr::createTopStrip(QWidget *client)
     const QSize iconSize = twipsRect(0, 0, 480, 480).size();
     m_flipIcon = new FlipIcon(QStringLiteral("Timer1"), iconSize, iconSize, client);
     m_flipIcon->move(twipsRect(8235, 45, 480, 480).topLeft());
+    m_flipIcon->setAccessibleName(tr("Turning coin"));
+    m_flipIcon->setAccessibleDescription(
+        tr("It turns between the base currency and the currency of the last conversion."));
     m_flipIcon->start();
 }
 
@@ -441,6 +446,7 @@ void frmCurr::closeEvent(QCloseEvent *event)
         event->ignore();
         QMessageBox box(QMessageBox::Information, settings::kApplication,
                         tr("Sorry, Can't Exit while in Edit Mode"), QMessageBox::Ok, this);
+        look::nameIcon(box);
         box.exec();
         return;
     }
@@ -584,6 +590,7 @@ void frmCurr::leaveEditMode()
     if (outcome.failedSlot) {
         QMessageBox message(QMessageBox::NoIcon, settings::kApplication,
                             tr("Please enter a number"), QMessageBox::Ok, this);
+        look::nameIcon(message);
         message.exec();
     }
     if (!saved)
@@ -628,6 +635,8 @@ void frmCurr::render(const Changes &changes)
         renderName(*changes.renamedSlot);
     if (changes.origin)
         renderOrigin();
+    if (changes.rates || changes.baseMode || changes.origin || changes.renamedSlot)
+        renderRateHints();
     if (changes.editMode || changes.results || changes.origin)
         renderCommands();
 }
@@ -645,6 +654,7 @@ void frmCurr::renderAll()
     for (int s = 0; s < kSlotCount; ++s)
         renderName(s);
     renderOrigin();
+    renderRateHints();
     renderCommands();
 }
 
@@ -681,6 +691,11 @@ void frmCurr::renderPrompt()
                                    kSmallestPromptPoints));
     m_prompt->setText(text);
     look::setColour(m_prompt, QPalette::WindowText, colour);
+    // Empty before the first conversion, yet a screen reader needs a name.
+    m_prompt->setAccessibleName(text.isEmpty() ? tr("No conversion yet") : QString());
+    m_prompt->setAccessibleDescription(prompt.kind == PromptKind::AskAmount
+                                           ? tr("The amount typed was not a number")
+                                           : tr("The currency of the last conversion"));
 }
 
 void frmCurr::renderBaseMode()
@@ -764,6 +779,13 @@ void frmCurr::renderName(int slot)
     m_euroRates[slot]->setAccessibleName(tr("%1 per Euro").arg(currency));
     //: %1 is a currency's name.
     m_dollarRates[slot]->setAccessibleName(tr("%1 per US dollar").arg(currency));
+}
+
+void frmCurr::renderRateHints()
+{
+    // The hint mouse users see on a button, for screen readers.
+    for (int s = 0; s < kSlotCount; ++s)
+        m_buttons[s]->setAccessibleDescription(rateHint(s));
 }
 
 QString frmCurr::originText(const RatesOrigin &origin) const
@@ -891,6 +913,7 @@ void frmCurr::chooseCurrencies(const Codes &codes)
                         .arg(withoutRates.join(QStringLiteral(", "))),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    look::nameIcon(box);
     box.exec();
 }
 
@@ -911,6 +934,7 @@ void frmCurr::undoRatesUpdate()
                              .arg(back),
                          QMessageBox::Ok | QMessageBox::Cancel, this);
     question.setTextFormat(Qt::PlainText);
+    look::nameIcon(question);
     if (question.exec() != QMessageBox::Ok)
         return;
     render(m_board.undoRatesUpdate());
@@ -1002,6 +1026,7 @@ void frmCurr::reportSaveFailure(const QString &reason)
     }
     QMessageBox box(QMessageBox::Information, settings::kApplication, text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    look::nameIcon(box);
     box.exec();
 }
 

@@ -106,6 +106,7 @@ private:
     void renderRates();
     void renderName(int slot);
     void renderOrigin();
+    void renderRateHints();
     void renderCommands();
 
     // Where the rates come from and of which day, in words; empty for the

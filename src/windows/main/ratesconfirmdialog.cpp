@@ -8,10 +8,23 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace coinwise {
+
+namespace {
+
+// A scroll bar reads as part of what it scrolls.
+void nameScrollBars(QAbstractScrollArea *area)
+{
+    area->verticalScrollBar()->setAccessibleName(area->accessibleName());
+    area->horizontalScrollBar()->setAccessibleName(area->accessibleName());
+}
+
+} // namespace
 
 QString RatesConfirmDialog::noteText(const RateNote &note, const Board &board)
 {
@@ -55,6 +68,10 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
         {tr("Currency"), tr("Rate table"), tr("Old rate"), tr("New rate")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrows move between cells; Tab leaves the table for the notes and the buttons.
+    table->setTabKeyNavigation(false);
+    table->setAccessibleName(tr("Rate changes"));
+    nameScrollBars(table);
     for (int row = 0; row < table->rowCount(); ++row) {
         const RateChange &change = update.changes[row];
         const QStringList cells{currencyName(board, change.slot),
@@ -79,11 +96,19 @@ RatesConfirmDialog::RatesConfirmDialog(const QString &dayAndSource, const RatesU
         auto *notesBox = new QPlainTextEdit(notes.join(QLatin1Char('\n')), this);
         notesBox->setObjectName(QStringLiteral("notes"));
         notesBox->setReadOnly(true);
+        notesBox->setTextInteractionFlags(Qt::TextSelectableByKeyboard
+                                          | Qt::TextSelectableByMouse);
+        notesBox->setTabChangesFocus(true);
+        notesBox->setAccessibleName(tr("Rates left as they are"));
+        nameScrollBars(notesBox);
         notesBox->setMaximumHeight(notesBox->fontMetrics().lineSpacing() * 6);
         layout->addWidget(notesBox);
     }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Qt's own texts have no access keys on every desktop.
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -3,6 +3,7 @@
 
 #include "locale/qtbridge.h"
 #include "settings/settingskeys.h"
+#include "windows/look.h"
 #include "windows/main/pastdaydialog.h"
 
 #include <QCalendarWidget>
@@ -98,8 +99,11 @@ void RatesDialogs::offerHistoryDownload()
                   .arg(source.firstDay().year)
                   .arg(m_locale.formattedDataSize(source.historyBytes(), 0,
                                                   QLocale::DataSizeSIFormat));
-    const auto answer = QMessageBox::question(m_window, settings::kApplication, text);
-    if (answer == QMessageBox::Yes) {
+    QMessageBox question(QMessageBox::Question, settings::kApplication, text,
+                         QMessageBox::Yes | QMessageBox::No, m_window);
+    question.setTextFormat(Qt::PlainText);
+    look::nameIcon(question);
+    if (question.exec() == QMessageBox::Yes) {
         m_pastDayAsked = true;
         m_service.fetchHistory();
     }
@@ -166,6 +170,7 @@ void RatesDialogs::tell(const QString &message)
     QMessageBox box(QMessageBox::Warning, settings::kApplication, message, QMessageBox::Ok,
                     m_window);
     box.setTextFormat(Qt::PlainText);
+    look::nameIcon(box);
     box.exec();
 }
 

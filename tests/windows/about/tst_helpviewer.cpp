@@ -62,6 +62,7 @@ private Q_SLOTS:
     void scrollsToContentsTopic();
     void contentsLinksLeadToTopics();
     void reusesOneViewerAndReloads();
+    void escapeCloses();
     void unreadableFileIsReportedInViewer_data();
     void unreadableFileIsReportedInViewer();
     void helpFileCovers_data();
@@ -178,6 +179,19 @@ void TestHelpViewer::reusesOneViewerAndReloads()
     QCOMPARE(viewer(), first);
     QVERIFY(first->isVisible());
     QCOMPARE(shownText(first), u"Second"_s);
+}
+
+void TestHelpViewer::escapeCloses()
+{
+    showHelpContents(m_mainWindow.get(), kHelpFile);
+    HelpViewer *help = viewer();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    help->browser()->setFocus();
+
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+
+    QTRY_VERIFY(!help->isVisible());
+    QVERIFY(m_mainWindow->isVisible());
 }
 
 void TestHelpViewer::unreadableFileIsReportedInViewer_data()
