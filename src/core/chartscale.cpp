@@ -72,7 +72,7 @@ int decimalsOf(double step)
 
 } // namespace
 
-ValueTicks linearTicks(double low, double high, int maxCount)
+std::vector<ValueTick> linearTicks(double low, double high, int maxCount)
 {
     if (!(high > low) || maxCount < 1 || !std::isfinite(high - low))
         return {};
@@ -90,15 +90,14 @@ ValueTicks linearTicks(double low, double high, int maxCount)
             break;
         }
     }
-    ValueTicks ticks;
-    ticks.decimals = decimalsOf(step);
+    std::vector<ValueTick> ticks;
     // + 0.0 turns a mark at -0 into 0.
     for (double n = firstMark(step); n <= lastMark(step); ++n)
-        ticks.values.push_back(n * step + 0.0);
+        ticks.push_back({n * step + 0.0, decimalsOf(step)});
     return ticks;
 }
 
-ValueTicks logTicks(double low, double high, int maxCount)
+std::vector<ValueTick> logTicks(double low, double high, int maxCount)
 {
     if (!(low > 0) || !(high > low) || maxCount < 1)
         return {};
@@ -108,7 +107,7 @@ ValueTicks logTicks(double low, double high, int maxCount)
     if (decades < 2)
         return linearTicks(low, high, maxCount);
 
-    ValueTicks ticks;
+    std::vector<ValueTick> ticks;
     const int every = (decades + maxCount - 1) / maxCount;
     const bool withTwoAndFive = every == 1 && 3 * decades + 2 <= maxCount;
     for (int decade = firstDecade - 1; decade <= lastDecade; ++decade) {
@@ -120,10 +119,9 @@ ValueTicks logTicks(double low, double high, int maxCount)
                 break;
             const double value = multiple * power;
             if (value >= low * (1 - kSlack) && value <= high * (1 + kSlack))
-                ticks.values.push_back(value);
+                ticks.push_back({value, decimalsOf(value)});
         }
     }
-    ticks.decimals = decimalsOf(ticks.values.front());
     return ticks;
 }
 

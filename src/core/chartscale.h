@@ -6,20 +6,21 @@
 
 namespace coinwise {
 
-struct ValueTicks {
-    std::vector<double> values; // ascending, all within the range
-    int decimals = 0;           // enough to tell the marks apart
+struct ValueTick {
+    double value = 0;
+    int decimals = 0; // what its label needs: all of its digits, and as many as its neighbours'
 };
 
 // At most maxCount marks at 1, 2 or 5 times a power of ten, evenly spaced,
-// within [low, high]. Nothing for an empty range or maxCount below 1.
-ValueTicks linearTicks(double low, double high, int maxCount);
+// within [low, high], ascending. Nothing for an empty range or maxCount
+// below 1.
+std::vector<ValueTick> linearTicks(double low, double high, int maxCount);
 
 // For a logarithmic axis over [low, high] (both above 0): powers of ten,
 // every so many decades to stay within maxCount, with 2 and 5 times them
 // when there is room; a range that holds fewer than two powers of ten gets
 // linearTicks() instead.
-ValueTicks logTicks(double low, double high, int maxCount);
+std::vector<ValueTick> logTicks(double low, double high, int maxCount);
 
 enum class DateUnit { Day, Month, Year };
 

@@ -8,13 +8,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "0.5 1 2 (1)": the marks, then the decimals.
-QString text(const ValueTicks &ticks)
+// The labels of the marks, with the decimals each asks for.
+QString text(const std::vector<ValueTick> &ticks)
 {
     QStringList parts;
-    for (double value : ticks.values)
-        parts << QString::number(value, 'g', 10);
-    return u"%1 (%2)"_s.arg(parts.join(u' ')).arg(ticks.decimals);
+    for (const ValueTick &tick : ticks)
+        parts << QString::number(tick.value, 'f', tick.decimals);
+    return parts.join(u' ');
 }
 
 // "month: 2026-10-01 2026-11-01".
@@ -55,18 +55,18 @@ void TestChartScale::linear_data()
     QTest::addColumn<QString>("expected");
 
     // Steps of 1 and 2 would give 11 and 6 marks.
-    QTest::newRow("0 to 10 in five") << 0.0 << 10.0 << 5 << u"0 5 10 (0)"_s;
-    QTest::newRow("a dollar rate") << 1.05 << 1.12 << 5 << u"1.06 1.08 1.1 1.12 (2)"_s;
-    QTest::newRow("yen") << 120.0 << 180.0 << 4 << u"120 140 160 180 (0)"_s;
+    QTest::newRow("0 to 10 in five") << 0.0 << 10.0 << 5 << u"0 5 10"_s;
+    QTest::newRow("a dollar rate") << 1.05 << 1.12 << 5 << u"1.06 1.08 1.10 1.12"_s;
+    QTest::newRow("yen") << 120.0 << 180.0 << 4 << u"120 140 160 180"_s;
     QTest::newRow("ten times the magnitude") << 0.0 << 30000.0 << 6
-                                             << u"0 10000 20000 30000 (0)"_s;
-    QTest::newRow("tenths add up exactly") << 0.1 << 0.3 << 3 << u"0.1 0.2 0.3 (1)"_s;
+                                             << u"0 10000 20000 30000"_s;
+    QTest::newRow("tenths add up exactly") << 0.1 << 0.3 << 3 << u"0.1 0.2 0.3"_s;
     QTest::newRow("across zero, no -0") << -0.03 << 0.07 << 5
-                                        << u"-0.02 0 0.02 0.04 0.06 (2)"_s;
-    QTest::newRow("one mark") << 0.5 << 0.9 << 1 << u"0.5 (1)"_s;
-    QTest::newRow("an empty range") << 0.5 << 0.5 << 5 << u" (0)"_s;
-    QTest::newRow("a reversed range") << 2.0 << 1.0 << 5 << u" (0)"_s;
-    QTest::newRow("no room") << 0.0 << 1.0 << 0 << u" (0)"_s;
+                                        << u"-0.02 0.00 0.02 0.04 0.06"_s;
+    QTest::newRow("one mark") << 0.5 << 0.9 << 1 << u"0.5"_s;
+    QTest::newRow("an empty range") << 0.5 << 0.5 << 5 << QString();
+    QTest::newRow("a reversed range") << 2.0 << 1.0 << 5 << QString();
+    QTest::newRow("no room") << 0.0 << 1.0 << 0 << QString();
 }
 
 void TestChartScale::linear()
@@ -76,8 +76,8 @@ void TestChartScale::linear()
     QFETCH(int, maxCount);
     QFETCH(QString, expected);
 
-    const ValueTicks ticks = linearTicks(low, high, maxCount);
-    QVERIFY(int(ticks.values.size()) <= std::max(maxCount, 0));
+    const std::vector<ValueTick> ticks = linearTicks(low, high, maxCount);
+    QVERIFY(int(ticks.size()) <= std::max(maxCount, 0));
     QCOMPARE(text(ticks), expected);
 }
 
@@ -89,13 +89,13 @@ void TestChartScale::logarithmic_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("1e-6 beside 30,000") << 1e-6 << 30000.0 << 12
-                                        << u"1e-06 1e-05 0.0001 0.001 0.01 0.1 1 10 100 1000 "
-                                           "10000 (6)"_s;
-    QTest::newRow("every third decade") << 1e-6 << 30000.0 << 4 << u"1e-06 0.001 1 1000 (6)"_s;
+                                        << u"0.000001 0.00001 0.0001 0.001 0.01 0.1 1 10 100 1000 "
+                                           "10000"_s;
+    QTest::newRow("every third decade") << 1e-6 << 30000.0 << 4 << u"0.000001 0.001 1 1000"_s;
     QTest::newRow("room for 2 and 5") << 0.5 << 200.0 << 12
-                                      << u"0.5 1 2 5 10 20 50 100 200 (1)"_s;
-    QTest::newRow("within a decade: linear marks") << 0.8 << 0.9 << 5 << u"0.8 0.85 0.9 (2)"_s;
-    QTest::newRow("zero is no rate") << 0.0 << 10.0 << 5 << u" (0)"_s;
+                                      << u"0.5 1 2 5 10 20 50 100 200"_s;
+    QTest::newRow("within a decade: linear marks") << 0.8 << 0.9 << 5 << u"0.80 0.85 0.90"_s;
+    QTest::newRow("zero is no rate") << 0.0 << 10.0 << 5 << QString();
 }
 
 void TestChartScale::logarithmic()
