@@ -427,7 +427,7 @@ void RateChart::drawSeries(QPainter &painter, const Layout &layout) const
         const std::vector<Column> columns =
             reduceToColumns(days, rates, layout.firstDay, layout.pixelsPerDay);
         const QColor colour = lineColour(s);
-        painter.setPen(QPen(colour, 1.5));
+        painter.setPen(QPen(colour, 1));
         painter.setBrush(colour);
 
         // Each run of joined columns is one line; a run of one day is a dot.
