@@ -264,6 +264,7 @@ void RateHistoryWindow::renderChosenDay()
 {
     const std::optional<int> day = m_chart->chosenDay();
     m_chosenDay->setText(
+        //: %1 is a date.
         day ? tr("Chosen day: %1")
                   .arg(m_locale.toString(toQDate(dateOfDayNumber(*day)), QLocale::LongFormat))
             : tr("Click a day in the chart to choose it."));
