@@ -87,8 +87,8 @@ void RateChart::setSeries(RateSeriesSet series, const QStringList &names)
 {
     m_series = std::move(series);
     m_names = names;
-    m_hoverDay.reset();
-    update();
+    // The span stays within the new days until it is set again.
+    setSpan(m_span);
 }
 
 void RateChart::setSpan(DaySpan span)
