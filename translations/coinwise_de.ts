@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Kursdiagramm</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>Keine Kurse in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Zu klein für ein Diagramm: Vergrößern Sie das Fenster.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Nur ein Tag mit Kursen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Nur zwei Tage mit Kursen in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>Keine Kurse in diesem Zeitraum für: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Verwendete Kurse</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Der Server hat mit dem HTTP-Status %1 geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Kursverlauf</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Währungen:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 Jahre</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 Jahre</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Gesamter Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>&amp;Logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Für Währungen, deren Kurse sich um viele Zehnerpotenzen unterscheiden</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>Kurse dieses Tages &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>Die angezeigten Kurse als CSV für eine Tabellenkalkulation kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>Die angezeigten Kurse als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>&amp;Bild speichern...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>Das Diagramm als PNG-Bild speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>Verlauf &amp;herunterladen</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>Die Kurse der Europäischen Zentralbank für jeden Arbeitstag seit 1999 herunterladen (etwa 1 MB). Sie werden auf diesem Computer gespeichert.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Einheiten je US-Dollar</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Einheiten je Euro</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>Der Kursverlauf wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Coinwise hat noch keinen Kursverlauf.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Wählen Sie eine oder mehrere Währungen.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Gewählter Tag: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Klicken Sie auf einen Tag im Diagramm, um ihn zu wählen.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 je %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Kurse speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Coinwise konnte %1 nicht speichern.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ Es startet mit den ursprünglichen Einstellungen; Änderungen gelten, bis das Pr
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>Kurse eines &amp;vergangenen Tages...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>Kursver&amp;lauf...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

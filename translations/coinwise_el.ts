@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Διάγραμμα ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>Δεν υπάρχουν ισοτιμίες σε αυτή την περίοδο.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Πολύ μικρό για διάγραμμα: μεγαλώστε το παράθυρο.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Μόνο μία ημέρα ισοτιμιών σε αυτή την περίοδο.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Μόνο δύο ημέρες ισοτιμιών σε αυτή την περίοδο.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>Δεν υπάρχουν ισοτιμίες σε αυτή την περίοδο για: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Ισοτιμίες σε χρήση</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Ο διακομιστής απάντησε με κατάσταση HTTP %1.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Ιστορικό ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Νομίσματα:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Περίοδος:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 μήνας</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 μήνες</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 έτος</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 έτη</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 έτη</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Όλο το ιστορικό</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>&amp;Λογαριθμική κλίμακα</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Για νομίσματα των οποίων οι ισοτιμίες διαφέρουν κατά πολλές δυνάμεις του δέκα</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>&amp;Χρήση των ισοτιμιών αυτής της ημέρας</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>Αντιγραφή των εμφανιζόμενων ισοτιμιών ως CSV, για υπολογιστικό φύλλο</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Αποθήκευση &amp;ως...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>Αποθήκευση των εμφανιζόμενων ισοτιμιών σε αρχείο CSV</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>Αποθήκευση &amp;εικόνας...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>Αποθήκευση του διαγράμματος ως εικόνα PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>Λήψη &amp;ιστορικού</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>Λήψη των ισοτιμιών της Ευρωπαϊκής Κεντρικής Τράπεζας για κάθε εργάσιμη ημέρα από το 1999 (περίπου 1 MB). Φυλάσσονται σε αυτόν τον υπολογιστή.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Μονάδες ανά δολάριο ΗΠΑ</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Μονάδες ανά ευρώ</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>Ανάγνωση του ιστορικού ισοτιμιών...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Το Coinwise δεν έχει ακόμη ιστορικό ισοτιμιών.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Επιλέξτε ένα ή περισσότερα νομίσματα.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Επιλεγμένη ημέρα: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Κάντε κλικ σε μια ημέρα στο διάγραμμα για να την επιλέξετε.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 ανά %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Αποθήκευση ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Αρχεία CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Αποθήκευση εικόνας</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Εικόνες PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Το Coinwise δεν μπόρεσε να αποθηκεύσει το %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ It starts with its first settings; changes apply until the program ends, but may
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>Ισοτιμίες &amp;περασμένης ημέρας...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>&amp;Ιστορικό ισοτιμιών...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

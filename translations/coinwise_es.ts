@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Gráfico de tipos de cambio</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>No hay tipos de cambio en este periodo.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Demasiado pequeño para un gráfico: amplíe la ventana.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Solo un día de tipos de cambio en este periodo.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Solo dos días de tipos de cambio en este periodo.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>No hay tipos de cambio en este periodo para: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Tipos de cambio en uso</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>El servidor respondió con el estado HTTP %1.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Historial de tipos de cambio</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Monedas:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mes</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 año</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 años</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 años</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Todo el historial</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>Escala &amp;logarítmica</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Para monedas cuyos tipos de cambio difieren en muchas potencias de diez</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>&amp;Usar los tipos de cambio de este día</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>Copiar los tipos de cambio mostrados en formato CSV, para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>Guardar los tipos de cambio mostrados en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>Guardar &amp;imagen...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>Guardar el gráfico como imagen PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>&amp;Descargar historial</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>Descargar los tipos de cambio del Banco Central Europeo de cada día hábil desde 1999 (aprox. 1 MB). Se guardan en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Unidades por dólar EE. UU.</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Unidades por euro</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>Leyendo el historial de tipos de cambio...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Coinwise aún no tiene un historial de tipos de cambio.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Elija una o varias monedas.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Día elegido: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Haga clic en un día del gráfico para elegirlo.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Guardar tipos de cambio</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Coinwise no pudo guardar %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ Empieza con su configuración inicial; los cambios se aplican hasta que termine 
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>Tipos de cambio de un día &amp;pasado...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>Hi&amp;storial de tipos de cambio...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

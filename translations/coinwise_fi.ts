@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Kurssikaavio</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>Ei kursseja tällä aikavälillä.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Liian pieni kaaviolle: suurenna ikkunaa.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Vain yhden päivän kurssit tällä aikavälillä.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Vain kahden päivän kurssit tällä aikavälillä.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>Näille ei ole kursseja tällä aikavälillä: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Käytössä olevat kurssit</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Palvelin vastasi HTTP-tilalla %1.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Kurssihistoria</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Valuutat:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Aikaväli:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 kuukausi</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 kuukautta</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 vuosi</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 vuotta</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 vuotta</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Koko historia</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>&amp;Logaritminen asteikko</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Valuutoille, joiden kurssit eroavat toisistaan monta kymmenpotenssia</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>Käytä tämän &amp;päivän kursseja</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopioi</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>Kopioi näytetyt kurssit CSV-muodossa taulukkolaskentaa varten</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Tallenna &amp;nimellä...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>Tallenna näytetyt kurssit CSV-tiedostoon</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>Tallenna k&amp;uva...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>Tallenna kaavio PNG-kuvana</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>Lataa &amp;historia</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>Lataa Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt). Ne säilytetään tällä tietokoneella.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Yksikköä Yhdysvaltain dollaria kohden</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Yksikköä euroa kohden</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>Luetaan kurssihistoriaa...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Coinwisella ei ole vielä kurssihistoriaa.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Valitse yksi tai useampi valuutta.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Valittu päivä: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Valitse päivä napsauttamalla sitä kaaviossa.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Tallenna kurssit</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-tiedostot (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Tallenna kuva</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-kuvat (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Coinwise ei voinut tallentaa tiedostoa %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>Menneen &amp;päivän kurssit...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>Kurssi&amp;historia...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

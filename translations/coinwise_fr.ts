@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Graphique des cours</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>Aucun cours sur cette période.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Trop petit pour un graphique&#xa0;: agrandissez la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Un seul jour de cours sur cette période.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Seulement deux jours de cours sur cette période.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>Aucun cours sur cette période pour&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Cours utilisés</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Le serveur a répondu avec le statut HTTP %1.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Historique des cours</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Devises&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Période&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mois</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 mois</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 an</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 ans</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 ans</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Tout l’historique</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>Échelle &amp;logarithmique</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Pour des devises dont les cours diffèrent de plusieurs puissances de dix</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>&amp;Utiliser les cours de ce jour</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>Copier les cours affichés au format CSV, pour un tableur</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>Enregistrer les cours affichés dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>Enregistrer l’&amp;image...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>Enregistrer le graphique en image PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>&amp;Télécharger l’historique</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>Télécharger les cours de la Banque centrale européenne de chaque jour ouvré depuis 1999 (environ 1&#xa0;Mo). Ils sont conservés sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Unités par dollar US</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Unités par euro</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>Lecture de l’historique des cours...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Coinwise ne dispose encore d’aucun historique des cours.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Choisissez une ou plusieurs devises.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Jour choisi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Cliquez sur un jour du graphique pour le choisir.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 par %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Enregistrer les cours</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Coinwise n’a pas pu enregistrer %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ Il démarre avec ses paramètres initiaux&#xa0;; les modifications s’appliquen
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>&amp;Cours d’un jour passé...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>&amp;Historique des cours...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Grafico dei cambi</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>Nessun cambio in questo periodo.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Troppo piccolo per un grafico: ingrandire la finestra.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Un solo giorno di cambi in questo periodo.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Solo due giorni di cambi in questo periodo.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>Nessun cambio in questo periodo per: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Cambi in uso</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Il server ha risposto con lo stato HTTP %1.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Storico dei cambi</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Valute:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periodo:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mese</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 mesi</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 anno</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 anni</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 anni</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Tutto lo storico</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>Scala &amp;logaritmica</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Per valute i cui cambi differiscono di molte potenze di dieci</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>&amp;Usa i cambi di questo giorno</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>Copiare i cambi mostrati in formato CSV, per un foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva co&amp;me...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>Salvare i cambi mostrati in un file CSV</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>Salva &amp;immagine...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>Salvare il grafico come immagine PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>&amp;Scarica storico</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>Scaricare i cambi della Banca centrale europea di ogni giorno lavorativo dal 1999 (circa 1 MB). Vengono conservati su questo computer.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Unità per dollaro USA</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Unità per euro</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>Lettura dello storico dei cambi...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Coinwise non ha ancora uno storico dei cambi.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Scegliere una o più valute.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Giorno scelto: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Fare clic su un giorno del grafico per sceglierlo.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Salva cambi</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Coinwise non è riuscito a salvare %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ Parte con le impostazioni iniziali; le modifiche valgono fino alla chiusura del 
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>Cambi di un &amp;giorno passato...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>&amp;Storico dei cambi...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

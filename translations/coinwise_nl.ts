@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Koersgrafiek</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>Geen koersen in deze periode.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Te klein voor een grafiek: maak het venster groter.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Slechts één dag met koersen in deze periode.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Slechts twee dagen met koersen in deze periode.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>Geen koersen in deze periode voor: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Gebruikte koersen</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>De server antwoordde met HTTP-status %1.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Koersgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Valuta’s:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Periode:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 maand</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 maanden</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 jaar</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 jaar</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 jaar</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Hele geschiedenis</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>&amp;Logaritmische schaal</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Voor valuta’s waarvan de koersen vele machten van tien verschillen</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>Koersen van deze dag &amp;gebruiken</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>De getoonde koersen als CSV kopiëren, voor een spreadsheet</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Opslaan &amp;als...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>De getoonde koersen als CSV-bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>Afbeelding op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>De grafiek als PNG-afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>Geschiedenis &amp;downloaden</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>De koersen van de Europese Centrale Bank van elke werkdag sinds 1999 downloaden (ongeveer 1 MB). Ze worden op deze computer bewaard.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Eenheden per Amerikaanse dollar</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Eenheden per euro</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>De koersgeschiedenis wordt gelezen...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Coinwise heeft nog geen koersgeschiedenis.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Kies een of meer valuta’s.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Gekozen dag: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Klik op een dag in de grafiek om die te kiezen.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Koersen opslaan</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-afbeeldingen (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>Coinwise kon %1 niet opslaan.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het progr
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>Koersen van een &amp;eerdere dag...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>&amp;Koersgeschiedenis...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

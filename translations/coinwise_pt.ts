@@ -305,6 +305,43 @@
     </message>
 </context>
 <context>
+    <name>coinwise::RateChart</name>
+    <message>
+        <source>Rate chart</source>
+        <translation>Gráfico das taxas de câmbio</translation>
+    </message>
+    <message>
+        <source>No rates in this period.</source>
+        <translation>Sem taxas de câmbio neste período.</translation>
+    </message>
+    <message>
+        <source>Too small for a chart: make the window larger.</source>
+        <translation>Demasiado pequeno para um gráfico: aumente a janela.</translation>
+    </message>
+    <message>
+        <source>Only one day of rates in this period.</source>
+        <translation>Apenas um dia de taxas de câmbio neste período.</translation>
+    </message>
+    <message>
+        <source>Only two days of rates in this period.</source>
+        <translation>Apenas dois dias de taxas de câmbio neste período.</translation>
+    </message>
+    <message>
+        <source>No rates in this period for: %1</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation>Sem taxas de câmbio neste período para: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a currency&apos;s name, %2 its rate.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates in use</source>
+        <translation>Taxas de câmbio em uso</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::RateDownload</name>
     <message>
         <source>The server redirected the download to an address that is refused. %1</source>
@@ -341,6 +378,150 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>O servidor respondeu com o estado HTTP %1.</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RateHistoryWindow</name>
+    <message>
+        <source>Rate History</source>
+        <translation>Histórico de taxas de câmbio</translation>
+    </message>
+    <message>
+        <source>Curre&amp;ncies:</source>
+        <translation>&amp;Moedas:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Período:</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 mês</translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation>3 meses</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 ano</translation>
+    </message>
+    <message>
+        <source>5 years</source>
+        <translation>5 anos</translation>
+    </message>
+    <message>
+        <source>10 years</source>
+        <translation>10 anos</translation>
+    </message>
+    <message>
+        <source>Everything held</source>
+        <translation>Todo o histórico</translation>
+    </message>
+    <message>
+        <source>&amp;Logarithmic scale</source>
+        <translation>Escala &amp;logarítmica</translation>
+    </message>
+    <message>
+        <source>For currencies whose rates differ by many powers of ten</source>
+        <translation>Para moedas cujas taxas de câmbio diferem em muitas potências de dez</translation>
+    </message>
+    <message>
+        <source>&amp;Use the Rates of This Day</source>
+        <translation>&amp;Usar as taxas de câmbio deste dia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the rates shown as CSV, for a spreadsheet</source>
+        <translation>Copiar as taxas de câmbio mostradas em CSV, para uma folha de cálculo</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar c&amp;omo...</translation>
+    </message>
+    <message>
+        <source>Save the rates shown as a CSV file</source>
+        <translation>Guardar as taxas de câmbio mostradas num ficheiro CSV</translation>
+    </message>
+    <message>
+        <source>Save &amp;Image...</source>
+        <translation>Guardar &amp;imagem...</translation>
+    </message>
+    <message>
+        <source>Save the chart as a PNG picture</source>
+        <translation>Guardar o gráfico como imagem PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Download History</source>
+        <translation>&amp;Transferir histórico</translation>
+    </message>
+    <message>
+        <source>Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB). They are kept on this computer.</source>
+        <translation>Transferir as taxas de câmbio do Banco Central Europeu de todos os dias úteis desde 1999 (cerca de 1 MB). Ficam guardadas neste computador.</translation>
+    </message>
+    <message>
+        <source>Units per US dollar</source>
+        <translation>Unidades por dólar dos EUA</translation>
+    </message>
+    <message>
+        <source>Units per Euro</source>
+        <translation>Unidades por euro</translation>
+    </message>
+    <message>
+        <source>Reading the history of rates...</source>
+        <translation>A ler o histórico de taxas de câmbio...</translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>O Coinwise ainda não tem um histórico de taxas de câmbio.</translation>
+    </message>
+    <message>
+        <source>Choose one or more currencies.</source>
+        <translation>Escolha uma ou mais moedas.</translation>
+    </message>
+    <message>
+        <source>Chosen day: %1</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Dia escolhido: %1</translation>
+    </message>
+    <message>
+        <source>Click a day in the chart to choose it.</source>
+        <translation>Clique num dia do gráfico para o escolher.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <extracomment>%1 and %2 are ISO currency codes: &quot;USD per EUR&quot; heads the US dollar&apos;s rates per euro.</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Save Rates</source>
+        <translation>Guardar taxas de câmbio</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagem</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1.
+%2</source>
+        <extracomment>%1 is a file&apos;s path, %2 why it could not be written.</extracomment>
+        <translation>O Coinwise não conseguiu guardar %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -689,6 +870,10 @@ Começa com as definições iniciais; as alterações aplicam-se até o programa
     <message>
         <source>Rates of a &amp;Past Day...</source>
         <translation>Taxas de câmbio de um dia &amp;passado...</translation>
+    </message>
+    <message>
+        <source>Rate &amp;History...</source>
+        <translation>&amp;Histórico de taxas de câmbio...</translation>
     </message>
     <message>
         <source>Und&amp;o Rate Update</source>

@@ -15,6 +15,7 @@
 #include "windows/main/ratesconfirmdialog.h"
 #include "windows/main/ratesdialogs.h"
 #include "windows/currencies/currenciesdialog.h"
+#include "windows/history/ratehistorywindow.h"
 #include "rates/ecbsource.h"
 #include "core/currencies.h"
 #include "windows/twips.h"
@@ -258,6 +259,8 @@ void frmCurr::createMenus()
     connect(m_updateAtStartAction, &QAction::toggled, this, &frmCurr::setUpdateAtStart);
     m_pastDayAction = addItem(toolsMenu, "mnupastday", tr("Rates of a &Past Day..."));
     connect(m_pastDayAction, &QAction::triggered, m_ratesDialogs, &RatesDialogs::choosePastDay);
+    m_historyAction = addItem(toolsMenu, "mnuratehistory", tr("Rate &History..."));
+    connect(m_historyAction, &QAction::triggered, this, &frmCurr::showRateHistory);
     m_undoAction = addItem(toolsMenu, "mnuundorates", tr("Und&o Rate Update"));
     connect(m_undoAction, &QAction::triggered, this, &frmCurr::undoRatesUpdate);
     toolsMenu->addSeparator()->setObjectName(QStringLiteral("sep5"));
@@ -837,6 +840,7 @@ void frmCurr::renderCommands()
     m_importAction->setEnabled(free);
     m_updateAction->setEnabled(free);
     m_pastDayAction->setEnabled(free);
+    m_historyAction->setEnabled(free);
     m_undoAction->setEnabled(free && m_board.beforeUpdate().has_value());
     m_copyAction->setEnabled(m_board.lastConversion().has_value());
 }
@@ -883,6 +887,17 @@ void frmCurr::openCurrenciesDialog()
     CurrenciesDialog dialog(m_board, m_service->history(), this);
     if (dialog.exec() == QDialog::Accepted)
         chooseCurrencies(dialog.codes());
+}
+
+void frmCurr::showRateHistory()
+{
+    if (!m_historyWindow) {
+        m_historyWindow = new RateHistoryWindow(*m_service, m_board, m_locale, this);
+        connect(m_historyWindow, &RateHistoryWindow::dayChosen, this, [this](const DayRates &day) {
+            applyDay(day, m_service->describe(day), QString());
+        });
+    }
+    m_historyWindow->open();
 }
 
 void frmCurr::chooseCurrencies(const Codes &codes)

@@ -26,6 +26,7 @@ class CurrencyButton;
 class FlipIcon;
 class SettingsStore;
 class frmAbout;
+class RateHistoryWindow;
 
 // The main window: it shows the board (24 currency buttons with their result
 // boxes, the amount box and the prompt, the rate tables in edit mode) and
@@ -92,6 +93,7 @@ private:
     void setUpdateAtStart(bool on);
     void showCurrencies();
     void openCurrenciesDialog();
+    void showRateHistory();
 
     // Repaints what the board says has changed.
     void render(const Changes &changes);
@@ -153,6 +155,8 @@ private:
     QAction *m_pastDayAction = nullptr;
     QAction *m_undoAction = nullptr;
     QAction *m_currenciesAction = nullptr;
+    QAction *m_historyAction = nullptr;
+    RateHistoryWindow *m_historyWindow = nullptr; // made when first opened
     RatesService *m_service = nullptr;
     RatesDialogs *m_ratesDialogs = nullptr;
     bool m_currenciesAsked = false; // waiting for the history to show the currencies
