@@ -225,6 +225,36 @@
     </message>
 </context>
 <context>
+    <name>coinwise::CurrenciesDialog</name>
+    <message>
+        <source>Currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buttons:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name or ISO code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Original currencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::EcbSource</name>
+    <message>
+        <source>European Central Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>coinwise::HelpViewer</name>
     <message>
         <source>Coinwise Help</source>
@@ -525,63 +555,6 @@
     </message>
 </context>
 <context>
-    <name>coinwise::RateSources</name>
-    <message>
-        <source>Coinwise could not fetch the rates from the European Central Bank.
-%1</source>
-        <translation>Coinwise ei voinut hakea kursseja Euroopan keskuspankista.
-%1</translation>
-    </message>
-    <message>
-        <source>Fetching today&apos;s rates from the European Central Bank...</source>
-        <translation>Haetaan tämän päivän kursseja Euroopan keskuspankista...</translation>
-    </message>
-    <message>
-        <source>Import Rates</source>
-        <translation>Tuo kurssit</translation>
-    </message>
-    <message>
-        <source>Rate files of the European Central Bank (*.xml *.zip *.csv);;All files (*)</source>
-        <translation>Euroopan keskuspankin kurssitiedostot (*.xml *.zip *.csv);;Kaikki tiedostot (*)</translation>
-    </message>
-    <message>
-        <source>Coinwise holds no history of rates yet.
-
-Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that past days work offline afterwards.</source>
-        <translation>Coinwisella ei ole vielä kurssihistoriaa.
-
-Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt)? Ne säilytetään tällä tietokoneella, joten menneiden päivien kurssit ovat sen jälkeen käytettävissä myös ilman verkkoyhteyttä.</translation>
-    </message>
-    <message>
-        <source>Downloading the history of rates...</source>
-        <translation>Ladataan kurssihistoriaa...</translation>
-    </message>
-    <message>
-        <source>Reading the rates...</source>
-        <translation>Luetaan kursseja...</translation>
-    </message>
-    <message>
-        <source>Coinwise could not read the rates from %1.
-%2</source>
-        <translation>Coinwise ei voinut lukea kursseja tiedostosta %1.
-%2</translation>
-    </message>
-    <message>
-        <source>Coinwise could not keep the history of rates in %1.
-%2</source>
-        <translation>Coinwise ei voinut säilyttää kurssihistoriaa kohteessa %1.
-%2</translation>
-    </message>
-    <message>
-        <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
-        <translation>Kursseja ei julkaistu %1; nämä ovat edellisenä pankkipäivänä, %2, julkaistut kurssit.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Peru</translation>
-    </message>
-</context>
-<context>
     <name>coinwise::RatesConfirmDialog</name>
     <message>
         <source>Apply Rates</source>
@@ -652,6 +625,86 @@ Nämä kurssit muuttuvat:</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Peru</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RatesDialogs</name>
+    <message>
+        <source>Import Rates</source>
+        <translation>Tuo kurssit</translation>
+    </message>
+    <message>
+        <source>Rate files – %1 (%2);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filter: %1 is the bank&apos;s name, %2 the file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinwise holds no history of rates yet.</source>
+        <translation>Coinwisella ei ole vielä kurssihistoriaa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n day(s), from %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
+        <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
+        <translation>Kursseja ei julkaistu %1; nämä ovat edellisenä pankkipäivänä, %2, julkaistut kurssit.</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peru</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::RatesService</name>
+    <message>
+        <source>Coinwise could not fetch the rates (%1).
+%2</source>
+        <extracomment>%1 is the bank&apos;s name, %2 why the download failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching today&apos;s rates (%1)...</source>
+        <extracomment>%1 is the bank&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading the history of rates...</source>
+        <translation>Ladataan kurssihistoriaa...</translation>
+    </message>
+    <message>
+        <source>Reading the rates...</source>
+        <translation>Luetaan kursseja...</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the rates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coinwise could not read the rates from %1.
+%2</source>
+        <extracomment>%1 is a file name, %2 what is wrong with it.</extracomment>
+        <translation>Coinwise ei voinut lukea kursseja tiedostosta %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Coinwise could not keep the history of rates in %1.
+%2</source>
+        <extracomment>%1 is the history file&apos;s path, %2 what is wrong.</extracomment>
+        <translation>Coinwise ei voinut säilyttää kurssihistoriaa kohteessa %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -884,24 +937,8 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
         <translation>Omat kurssisi</translation>
     </message>
     <message>
-        <source>Rates of %1, a past day you chose (European Central Bank)</source>
-        <translation>Päivän %1 kurssit, valitsemasi mennyt päivä (Euroopan keskuspankki)</translation>
-    </message>
-    <message>
-        <source>Rates of %1, over a week old (European Central Bank)</source>
-        <translation>Päivän %1 kurssit, yli viikon vanhat (Euroopan keskuspankki)</translation>
-    </message>
-    <message>
-        <source>Rates of %1 (European Central Bank)</source>
-        <translation>Päivän %1 kurssit (Euroopan keskuspankki)</translation>
-    </message>
-    <message>
         <source>the rates Coinwise came with</source>
         <translation>Coinwisen mukana tulleet kurssit</translation>
-    </message>
-    <message>
-        <source>Reference rates of %1 from the European Central Bank, file %2.</source>
-        <translation>Euroopan keskuspankin %1 julkaisemat viitekurssit, tiedosto %2.</translation>
     </message>
     <message>
         <source>Put back the rates you had before the last update?
@@ -948,6 +985,41 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     <message>
         <source>The amount typed was not a number</source>
         <translation>Kirjoitettu summa ei ollut luku</translation>
+    </message>
+    <message>
+        <source>&amp;Currencies...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates of %1, a past day you chose (%2)</source>
+        <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates of %1, over a week old (%2)</source>
+        <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rates of %1 (%2)</source>
+        <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference rates of %1 (%2), file %3.</source>
+        <extracomment>%1 is a date, %2 the bank&apos;s name, %3 a file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates in use hold no rate for: %1.
+Their buttons keep the rates they had until you update the rates (Tools &gt; Update Rates) or choose a past day.</source>
+        <extracomment>%1 lists currency names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
+        <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

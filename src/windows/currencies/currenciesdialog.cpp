@@ -59,7 +59,7 @@ CurrenciesDialog::CurrenciesDialog(const Board &board, const RateHistory &histor
     m_catalogue->setIconSize(QSize(32, 32));
     fillCatalogue(history);
 
-    auto *original = new QPushButton(tr("&Original Currencies"), this);
+    auto *original = new QPushButton(tr("&Original currencies"), this);
     original->setObjectName(QStringLiteral("cmdOriginal"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->addButton(original, QDialogButtonBox::ResetRole);

@@ -173,7 +173,7 @@ frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &sou
             QMessageBox box(QMessageBox::Information, settings::kApplication,
                             //: %1 lists currency codes, such as "XYZ, QQQ".
                             tr("The settings name currencies that Coinwise does not know: %1. "
-                               "Their buttons show their first currencies again.")
+                               "Their buttons are back to their original currencies.")
                                 .arg(codes.join(QStringLiteral(", "))),
                             QMessageBox::Ok, this);
             box.setTextFormat(Qt::PlainText);
