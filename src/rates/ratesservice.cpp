@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/ratesservice.h"
 
+#include "rates/ecbsource.h"
 #include "rates/ratedownload.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,11 @@ RatesService::RatesService(std::unique_ptr<RateSource> source, const QString &ca
     , m_history(cacheFolderOr(cacheFolder))
 {
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &RatesService::finishRead);
+}
+
+RatesService::RatesService(const RatesPlaces &places, QObject *parent)
+    : RatesService(std::make_unique<EcbSource>(places.pluginFolder), places.cacheFolder, parent)
+{
 }
 
 RatesService::~RatesService()

@@ -45,6 +45,8 @@ public:
     // The history is kept in cacheFolder (the user's cache folder when empty).
     RatesService(std::unique_ptr<RateSource> source, const QString &cacheFolder,
                  QObject *parent = nullptr);
+    // The program's bank, the European Central Bank.
+    explicit RatesService(const RatesPlaces &places, QObject *parent = nullptr);
     ~RatesService() override;
 
     const RateSource &source() const { return *m_source; }

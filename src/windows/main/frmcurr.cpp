@@ -16,7 +16,6 @@
 #include "windows/main/ratesdialogs.h"
 #include "windows/currencies/currenciesdialog.h"
 #include "windows/history/ratehistorywindow.h"
-#include "rates/ecbsource.h"
 #include "core/currencies.h"
 #include "windows/twips.h"
 
@@ -130,8 +129,7 @@ frmCurr::frmCurr(SettingsStore &store, const QLocale &locale, const QString &sou
     , m_preferences(store, locale)
     , m_board(numberLocaleFrom(locale), m_preferences.load(designSettings(numberLocaleFrom(locale))))
     , m_sound(new ClickSound(soundFile, this))
-    , m_service(new RatesService(std::make_unique<EcbSource>(ratesPlaces.pluginFolder),
-                                 ratesPlaces.cacheFolder, this))
+    , m_service(new RatesService(ratesPlaces, this))
     , m_ratesDialogs(new RatesDialogs(*m_service, locale, this))
     , m_locale(locale)
 {
