@@ -53,13 +53,13 @@ public:
 // At most this many characters of a file's content are quoted in a message.
 inline constexpr qsizetype kMostQuoted = 40;
 
-// A piece of a file's content for a message: cut to kMostQuoted characters
-// and ended with an ellipsis when longer, control characters shown as '?'.
-inline QString quoted(QStringView text)
+// A piece of a file's content for a message: cut to `most` characters and
+// ended with an ellipsis when longer, control characters shown as '?'.
+inline QString quoted(QStringView text, qsizetype most = kMostQuoted)
 {
-    QString shown = text.left(kMostQuoted + 1).toString();
-    if (shown.size() > kMostQuoted) {
-        shown.truncate(kMostQuoted);
+    QString shown = text.left(most + 1).toString();
+    if (shown.size() > most) {
+        shown.truncate(most);
         if (shown.back().isHighSurrogate())
             shown.chop(1);
         shown += u'…';
