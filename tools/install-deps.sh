@@ -13,10 +13,12 @@ qt6-base-dev
 qt6-qpa-plugins
 qt6-multimedia-dev
 libarchive-dev
+libexpat1-dev
 qt6-tools-dev
 qt6-l10n-tools
 qt6-translations-l10n
 libbenchmark-dev
+libpugixml-dev
 xvfb
 xauth
 fonts-dejavu-core
