@@ -10,7 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <new>
+#include <exception>
 
 namespace coinwise {
 
@@ -127,7 +127,7 @@ bool moveAside(const QString &path, const Date &today, QString *keptAs, QString 
         *keptAs = candidate;
         return true;
     }
-    *why = QCoreApplication::translate("HistoryStore", "99 damaged histories of that day are kept already");
+    *why = QCoreApplication::translate("HistoryStore", "too many damaged histories of that day are kept already");
     return false;
 }
 
@@ -155,8 +155,9 @@ bool HistoryStore::load(QString *error, const ReadContext &context)
     Reading reading = Reading::Unusable;
     try {
         reading = readHistory(path, context, &read, &reason);
-    } catch (const std::bad_alloc &) {
-        // Not the file's fault: it stays as it is.
+    } catch (const std::exception &) {
+        // Out of memory (bad_alloc, or a container asked to grow too far): not
+        // the file's fault, so it stays as it is.
         m_unreadFileInPlace = true;
         report(error,
             QCoreApplication::translate("HistoryStore", "The saved rate history %1 cannot be read: %2")

@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <stdexcept>
 
 namespace coinwise {
 
@@ -216,11 +217,8 @@ struct XmlReading {
     bool sawRoot = false;
     std::optional<RatesReadResult> refusal; // why a handler stopped the parser
 
-    QString where() const
-    {
-        return QCoreApplication::translate("RatesReader", "line %1: ")
-            .arg(XML_GetCurrentLineNumber(parser));
-    }
+    XML_Size line() const { return XML_GetCurrentLineNumber(parser); }
+    QString where() const { return QCoreApplication::translate("RatesReader", "line %1: ").arg(line()); }
 
     void refuse(RatesReadResult result)
     {
@@ -276,13 +274,14 @@ void XMLCALL startElement(void *data, const XML_Char *name, const XML_Char **att
             return;
         }
         if (r.dayDepth > 0) {
-            r.refuse(r.where() + QCoreApplication::translate("RatesReader", "a day inside a day"));
+            r.refuse(QCoreApplication::translate("RatesReader", "line %1: a day inside a day").arg(r.line()));
             return;
         }
         const std::optional<Date> date = dateFromIso(time);
         if (!date) {
-            r.refuse(r.where() + QCoreApplication::translate("RatesReader", "\"%1\" is no date")
-                                     .arg(quotedBytes(QByteArrayView(time))));
+            r.refuse(QCoreApplication::translate("RatesReader", "line %1: \"%2\" is no date")
+                         .arg(r.line())
+                         .arg(quotedBytes(QByteArrayView(time))));
             return;
         }
         const std::size_t usualCount = r.days.empty() ? 0 : r.days.back().rates.size();
@@ -291,7 +290,7 @@ void XMLCALL startElement(void *data, const XML_Char *name, const XML_Char **att
         r.dayDepth = r.cubeDepth;
     } else if (currency) {
         if (r.dayDepth == 0) {
-            r.refuse(r.where() + QCoreApplication::translate("RatesReader", "a rate outside any day"));
+            r.refuse(QCoreApplication::translate("RatesReader", "line %1: a rate outside any day").arg(r.line()));
             return;
         }
         DayRates &day = r.days.back();
@@ -564,6 +563,8 @@ RatesReadResult readRates(const QByteArray &bytes, const QString &name, const Re
         return readDetected(bytes, name, context);
     } catch (const std::bad_alloc &) {
         return outOfMemory(name);
+    } catch (const std::length_error &) { // a container asked to grow beyond its limit
+        return outOfMemory(name);
     }
 }
 
@@ -573,6 +574,8 @@ RatesReadResult readRatesFile(const QString &path, const ReadContext &context)
     try {
         return readRegularFile(path, name, context);
     } catch (const std::bad_alloc &) {
+        return outOfMemory(name);
+    } catch (const std::length_error &) {
         return outOfMemory(name);
     }
 }
