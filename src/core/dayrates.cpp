@@ -42,7 +42,7 @@ std::optional<int> digitsValue(std::string_view text, std::size_t width = 0)
 
 bool allDigits(std::string_view part)
 {
-    return std::all_of(part.begin(), part.end(), isDigit);
+    return std::all_of(part.begin(), part.end(), [](char c) { return isDigit(c); });
 }
 
 // A currency code (three capital letters) as a number below 26^3.

@@ -9,7 +9,6 @@
 #include <expat.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -232,8 +231,14 @@ struct XmlReading {
 // their local names.
 std::string_view localName(const XML_Char *name)
 {
-    const char *colon = std::strrchr(name, ':');
-    return colon ? colon + 1 : name;
+    // One pass over a short name, where strlen() and strrchr() would take two calls.
+    std::size_t start = 0;
+    std::size_t end = 0;
+    for (; name[end] != '\0'; ++end) {
+        if (name[end] == ':')
+            start = end + 1;
+    }
+    return {name + start, end - start};
 }
 
 void XMLCALL startElement(void *data, const XML_Char *name, const XML_Char **attributes)
@@ -523,6 +528,28 @@ RatesReadResult readDetected(const QByteArray &bytes, const QString &name, const
             "RatesReader", "the file is not a rate file of the European Central Bank"));
 }
 
+// Reads at most limit + 1 bytes of file, which tells a file that grew since
+// it was measured from one that fits, in pieces between which the flag is
+// checked; false when it stopped the reading.
+bool readWhole(QFile &file, qint64 limit, const ReadContext &context, QByteArray *bytes)
+{
+    constexpr qint64 kPiece = 1024 * 1024;
+    qsizetype filled = 0;
+    bytes->resize(std::min(file.size(), limit) + 1);
+    while (filled <= limit) {
+        if (context.cancelled())
+            return false;
+        if (filled == bytes->size())
+            bytes->resize(std::min<qint64>(filled + kPiece, limit + 1));
+        const qint64 count = file.read(bytes->data() + filled, std::min<qint64>(kPiece, bytes->size() - filled));
+        if (count <= 0)
+            break;
+        filled += count;
+    }
+    bytes->resize(filled);
+    return true;
+}
+
 RatesReadResult readRegularFile(const QString &path, const QString &name, const ReadContext &context)
 {
     // Checked before opening: opening a FIFO would wait for a writer, and a
@@ -537,17 +564,9 @@ RatesReadResult readRegularFile(const QString &path, const QString &name, const 
         return failure(name,
             QCoreApplication::translate("RatesReader", "the file cannot be read (%1)")
                 .arg(file.errorString()));
-    // One byte beyond the cap tells a file that grew since from one that fits.
     QByteArray bytes;
-    bytes.reserve(info.size() + 1);
-    while (bytes.size() <= kMaxRatesFileBytes) {
-        if (context.cancelled())
-            return cancelled(name);
-        const QByteArray piece = file.read(1024 * 1024);
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-    }
+    if (!readWhole(file, kMaxRatesFileBytes, context, &bytes))
+        return cancelled(name);
     if (file.error() != QFileDevice::NoError)
         return failure(name,
             QCoreApplication::translate("RatesReader", "the file cannot be read (%1)")
