@@ -7,7 +7,7 @@ using namespace ratescheck;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const RatesReadResult result = coinwise::readRatesZip(bytesOf(data, size), QStringLiteral("fuzz.zip"));
+    const RatesReadResult result = coinwise::readRatesZip(bytesOf(data, size), QStringLiteral("fuzz.zip"), kContext);
     checkResult(result);
     return 0;
 }

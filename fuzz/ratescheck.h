@@ -18,19 +18,26 @@ using coinwise::DayRates;
 using coinwise::RatesReadResult;
 using fuzzcheck::check;
 
+// A fixed today, so that every input replays alike.
+inline const coinwise::ReadContext kContext{{2026, 12, 11}, nullptr};
+
 inline std::string text(const QString &message)
 {
     return message.toStdString();
 }
 
-// Either one message and no days, or days and no message; every day a real
-// date, later than the one before, with distinct currency codes and rates
-// that are positive decimal numbers as the bank writes them.
+// Either one short message and no days, or days and no message; every day a
+// real date from 1999-01-04 to tomorrow, later than the one before, with at
+// most 200 rates of distinct currency codes, and rates that are positive
+// decimal numbers as the bank writes them.
 inline void checkResult(const RatesReadResult &result)
 {
+    check(!result.cancelled, "cancelled without a flag");
     if (!result.ok()) {
         check(result.days.empty(), "days returned with an error", text(result.error));
         check(!result.error.trimmed().isEmpty(), "blank error message");
+        // The templates and quotes of at most a few dozen characters each.
+        check(result.error.size() < 400, "a message that quotes too much", text(result.error.left(400)));
         return;
     }
     check(!result.days.empty(), "success without a day");
@@ -38,6 +45,8 @@ inline void checkResult(const RatesReadResult &result)
         const DayRates &day = result.days[i];
         const std::string date = coinwise::isoText(day.date);
         check(coinwise::isValidDate(day.date) && coinwise::dateFromIso(date) == day.date, "a day that is no date", date);
+        check(!(day.date < coinwise::kFirstRatesDay) && !(kContext.latest() < day.date), "a day out of range", date);
+        check(day.rates.size() <= coinwise::kMaxRatesPerDay, "more rates than a day may have", date);
         check(i == 0 || result.days[i - 1].date < day.date, "days not strictly in order", date);
         for (std::size_t j = 0; j < day.rates.size(); ++j) {
             const coinwise::CurrencyRate &rate = day.rates[j];
@@ -71,6 +80,18 @@ inline bool sameDays(const RatesReadResult &a, const RatesReadResult &b)
         }
     }
     return true;
+}
+
+// How many currencies the days quote between them: the columns of asCsv().
+inline std::size_t currencyCount(const std::vector<DayRates> &days)
+{
+    std::vector<std::string> codes;
+    for (const DayRates &day : days) {
+        for (const coinwise::CurrencyRate &rate : day.rates)
+            codes.push_back(rate.currency);
+    }
+    std::sort(codes.begin(), codes.end());
+    return static_cast<std::size_t>(std::unique(codes.begin(), codes.end()) - codes.begin());
 }
 
 // The days as the bank's XML, newest first.

@@ -15,10 +15,12 @@ qt6-qpa-plugins
 qt6-multimedia-dev
 libarchive-dev
 libicu-dev
+libexpat1-dev
 qt6-tools-dev
 qt6-l10n-tools
 qt6-translations-l10n
 libbenchmark-dev
+libpugixml-dev
 xvfb
 xauth
 fonts-dejavu-core

@@ -41,16 +41,75 @@
         <translation>Der gespeicherte Kursverlauf %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>Der gespeicherte Kursverlauf %1 ist beschädigt und wird nicht verwendet (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>Der Kursverlauf kann nicht gespeichert werden: Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Der Kursverlauf kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>die Datei ist kein von Coinwise geschriebener Kursverlauf</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>die Datei endet vor ihrer letzten Zeile</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>die Anzahl der Tage stimmt nicht</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>nach der letzten Zeile folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>die Tage sind nicht in der richtigen Reihenfolge</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>eine Währung ohne Kurs</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>die Datei ist größer als %1 MB, weit größer als jeder Kursverlauf</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>von diesem Tag werden schon zu viele beschädigte Kursverläufe aufbewahrt</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>der Arbeitsspeicher reicht nicht aus, um ihn zu lesen</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>Der gespeicherte Kursverlauf %1 kann nicht verwendet werden (%2). Er wurde als %3 aufbewahrt, und ein neuer Kursverlauf wird begonnen.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>Der gespeicherte Kursverlauf %1 kann nicht verwendet werden (%2) und lässt sich nicht beiseitelegen (%3). Bis er verschoben oder gelöscht ist, werden keine Kurse aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Der Kursverlauf wird nicht gespeichert, um die Datei %1, die nicht gelesen werden konnte, nicht zu ersetzen.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>%1 hat am %2 zwei Kurse</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>das Lesen wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>der Arbeitsspeicher reicht nicht aus, um die Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>die Überschrift hat mehr als %1 Währungen, weit mehr als jede Kursdatei</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>die Elemente sind mehr als %1 Ebenen tief verschachtelt, weit tiefer als in jeder Kursdatei</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>sie endet zu früh</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>ein schließendes Tag passt nicht zum offenen Element</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>eine nicht definierte Entität</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>ein Zeichen, das XML an dieser Stelle nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>ein doppelt angegebenes Attribut</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>nach dem Ende des Dokuments folgt noch etwas</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>eine Zeichenkodierung, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>die Datei ist kein wohlgeformtes XML (Zeile %1, Spalte %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>der Tag %1 liegt vor dem 1999-01-04, dem ersten Tag der Euro-Referenzkurse</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>der Tag %1 ist noch nicht gekommen</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>der Tag %1 hat mehr als %2 Kurse, weit mehr als jede Kursdatei</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>Der Server hat den Download an eine abgelehnte Adresse umgeleitet. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>Der Server hat den Download zu oft umgeleitet.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Der Server hat mit dem HTTP-Status %1 geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Der Server leitete den Download an %1 um, eine abgelehnte Adresse: Umleitungen werden nur zu https-Adressen befolgt.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Der Server leitete den Download von einer sicheren Adresse an die Adresse %1 um, die nicht sicher ist.</translation>
     </message>
 </context>
 <context>

@@ -41,16 +41,75 @@
         <translation>Το αποθηκευμένο ιστορικό ισοτιμιών %1 δεν μπορεί να διαβαστεί: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών %1 είναι κατεστραμμένο και δεν χρησιμοποιείται (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>Το ιστορικό ισοτιμιών δεν μπορεί να αποθηκευτεί: ο φάκελος %1 δεν μπορεί να δημιουργηθεί.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Το ιστορικό ισοτιμιών δεν μπορεί να αποθηκευτεί στο %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>γραμμή %1: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>το αρχείο δεν είναι ιστορικό ισοτιμιών γραμμένο από το Coinwise</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>το αρχείο τελειώνει πριν από την τελευταία του γραμμή</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>ο αριθμός των ημερών δεν συμφωνεί</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>ακολουθεί κι άλλο κείμενο μετά την τελευταία γραμμή</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>δεν υπάρχει ημερομηνία</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>οι ημέρες δεν είναι στη σωστή σειρά</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>ένα νόμισμα χωρίς ισοτιμία</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>το αρχείο είναι μεγαλύτερο από %1 MB, πολύ μεγαλύτερο από κάθε ιστορικό ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>φυλάσσονται ήδη πάρα πολλά κατεστραμμένα ιστορικά εκείνης της ημέρας</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>δεν υπάρχει αρκετή μνήμη για να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών %1 δεν μπορεί να χρησιμοποιηθεί (%2). Φυλάχτηκε ως %3 και ξεκινά νέο ιστορικό.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών %1 δεν μπορεί να χρησιμοποιηθεί (%2) ούτε να παραμεριστεί (%3). Δεν φυλάσσονται ισοτιμίες μέχρι να μετακινηθεί ή να διαγραφεί.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Το ιστορικό ισοτιμιών δεν αποθηκεύεται, ώστε να μην αντικατασταθεί το αρχείο %1, που δεν μπόρεσε να διαβαστεί.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>το %1 έχει δύο ισοτιμίες στις %2</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>η ανάγνωση ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>δεν υπάρχει αρκετή μνήμη για την ανάγνωση του αρχείου</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>η επικεφαλίδα έχει πάνω από %1 νομίσματα, πολύ περισσότερα από κάθε αρχείο ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>τα στοιχεία είναι εμφωλευμένα σε πάνω από %1 επίπεδα, πολύ βαθύτερα από κάθε αρχείο ισοτιμιών</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>τελειώνει πολύ νωρίς</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>μια ετικέτα κλεισίματος δεν ταιριάζει με το ανοιχτό στοιχείο</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>μια οντότητα που δεν έχει οριστεί</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>ένας χαρακτήρας που η XML δεν επιτρέπει σε εκείνο το σημείο</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>ένα χαρακτηριστικό που δίνεται δύο φορές</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>ακολουθεί κι άλλο κείμενο μετά το τέλος του εγγράφου</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>μια κωδικοποίηση χαρακτήρων που δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>το αρχείο δεν είναι σωστά μορφωμένο XML (γραμμή %1, στήλη %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>δεν είναι κανονικό αρχείο</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>η ημέρα %1 είναι πριν από τις 1999-01-04, την πρώτη ημέρα των ισοτιμιών αναφοράς του ευρώ</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>η ημέρα %1 δεν έχει έρθει ακόμη</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>η ημέρα %1 έχει πάνω από %2 ισοτιμίες, πολύ περισσότερες από κάθε αρχείο ισοτιμιών</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>Ο διακομιστής ανακατεύθυνε τη λήψη σε διεύθυνση που απορρίπτεται. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>Ο διακομιστής ανακατεύθυνε τη λήψη πάρα πολλές φορές.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Ο διακομιστής απάντησε με κατάσταση HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Ο διακομιστής ανακατεύθυνε τη λήψη στη διεύθυνση %1, η οποία απορρίπτεται: ακολουθούνται μόνο διευθύνσεις https.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Ο διακομιστής ανακατεύθυνε τη λήψη από ασφαλή διεύθυνση στη διεύθυνση %1, η οποία δεν είναι ασφαλής.</translation>
     </message>
 </context>
 <context>

@@ -41,10 +41,6 @@
         <translation>No se puede leer el historial de tipos de cambio guardado %1: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>El historial de tipos de cambio guardado %1 está dañado y no se usa (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>No se puede guardar el historial de tipos de cambio: no se puede crear la carpeta %1.</translation>
     </message>
@@ -70,6 +66,69 @@
     <message>
         <source>Question</source>
         <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>línea %1: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>el archivo no es un historial de tipos escrito por Coinwise</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>el archivo termina antes de su última línea</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>el número de días no coincide</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>hay más texto después de la última línea</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>no hay fecha</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>los días no están en orden</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>una moneda sin tipo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>el archivo ocupa más de %1 MB, mucho más que cualquier historial de tipos</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>ya se guardan demasiados historiales dañados de ese día</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>no hay memoria suficiente para leerlo</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>El historial de tipos guardado %1 no se puede usar (%2). Se ha conservado como %3 y se empieza un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>El historial de tipos guardado %1 no se puede usar (%2) ni apartar (%3). No se guardará ningún tipo hasta que se mueva o se elimine.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>El historial de tipos no se guarda, para no sustituir el archivo %1, que no se ha podido leer.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>%1 tiene dos tipos de cambio el %2</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>se ha cancelado la lectura</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>no hay memoria suficiente para leer el archivo</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>el encabezado tiene más de %1 monedas, muchas más que cualquier archivo de tipos</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>los elementos están anidados en más de %1 niveles, muchos más que en cualquier archivo de tipos</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>termina demasiado pronto</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>una etiqueta de cierre no coincide con el elemento abierto</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>una entidad no definida</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>un carácter que XML no permite en ese lugar</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>un atributo indicado dos veces</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>hay más texto después del final del documento</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>una codificación de caracteres que no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>el archivo no es XML bien formado (línea %1, columna %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>el día %1 es anterior al 1999-01-04, el primer día de los tipos de referencia del euro</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>el día %1 todavía no ha llegado</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>el día %1 tiene más de %2 tipos, muchos más que cualquier archivo de tipos</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>El servidor redirigió la descarga a una dirección rechazada. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>El servidor redirigió la descarga demasiadas veces.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>El servidor respondió con el estado HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>El servidor redirigió la descarga a %1, una dirección rechazada: solo se siguen direcciones https.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>El servidor redirigió la descarga de una dirección segura a %1, que no es segura.</translation>
     </message>
 </context>
 <context>

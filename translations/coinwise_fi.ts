@@ -41,16 +41,75 @@
         <translation>Tallennettua kurssihistoriaa %1 ei voi lukea: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>Tallennettu kurssihistoria %1 on vioittunut, eikä sitä käytetä (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>Kurssihistoriaa ei voi tallentaa: kansiota %1 ei voi luoda.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Kurssihistoriaa ei voi tallentaa kohteeseen %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>rivi %1: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>tiedosto ei ole Coinwisen kirjoittama kurssihistoria</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>tiedosto päättyy ennen viimeistä riviään</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>päivien määrä ei täsmää</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>viimeisen rivin jälkeen on vielä jotain</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>päivämäärä puuttuu</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>päivät ovat väärässä järjestyksessä</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>valuutta ilman kurssia</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>tiedosto on yli %1 Mt, paljon suurempi kuin mikään kurssihistoria</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>kyseiseltä päivältä on jo tallessa liian monta vioittunutta historiaa</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>muisti ei riitä sen lukemiseen</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>Tallennettua kurssihistoriaa %1 ei voi käyttää (%2). Se on säilytetty nimellä %3, ja uusi historia aloitetaan.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>Tallennettua kurssihistoriaa %1 ei voi käyttää (%2), eikä sitä voi siirtää syrjään (%3). Kursseja ei tallenneta, ennen kuin se siirretään tai poistetaan.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Kurssihistoriaa ei tallenneta, jottei tiedostoa %1, jota ei voitu lukea, korvattaisi.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>valuutalla %1 on kaksi kurssia päivänä %2</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>lukeminen peruttiin</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>muisti ei riitä tiedoston lukemiseen</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>otsikossa on yli %1 valuuttaa, paljon enemmän kuin missään kurssitiedostossa</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>elementit ovat sisäkkäin yli %1 tasoa, paljon syvemmällä kuin missään kurssitiedostossa</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>se päättyy liian aikaisin</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>lopetustagi ei vastaa avointa elementtiä</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>määrittelemätön entiteetti</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>merkki, jota XML ei salli siinä kohdassa</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>kahdesti annettu määrite</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>asiakirjan lopun jälkeen on vielä jotain</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>merkistökoodaus, jota ei voi lukea</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>tiedosto ei ole hyvin muodostettua XML:ää (rivi %1, sarake %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>päivä %1 on aikaisempi kuin euron viitekurssien ensimmäinen päivä 1999-01-04</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>päivä %1 ei ole vielä tullut</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>päivällä %1 on yli %2 kurssia, paljon enemmän kuin missään kurssitiedostossa</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>Palvelin ohjasi latauksen osoitteeseen, jota ei hyväksytä. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>Palvelin ohjasi latauksen uudelleen liian monta kertaa.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Palvelin vastasi HTTP-tilalla %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Palvelin ohjasi latauksen osoitteeseen %1, jota ei hyväksytä: uudelleenohjauksia seurataan vain https-osoitteisiin.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Palvelin ohjasi latauksen turvallisesta osoitteesta osoitteeseen %1, joka ei ole turvallinen.</translation>
     </message>
 </context>
 <context>

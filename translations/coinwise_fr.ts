@@ -41,16 +41,75 @@
         <translation>L’historique des cours enregistré %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>L’historique des cours enregistré %1 est endommagé et n’est pas utilisé (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>L’historique des cours ne peut pas être enregistré&#xa0;: le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>L’historique des cours ne peut pas être enregistré dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>ligne %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>le fichier n’est pas un historique des cours écrit par Coinwise</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>le fichier s’arrête avant sa dernière ligne</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>le nombre de jours ne correspond pas</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>du texte suit la dernière ligne</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>aucune date</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>les jours ne sont pas dans l’ordre</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>une devise sans cours</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>le fichier dépasse %1 Mo, bien plus que tout historique des cours</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>trop d’historiques endommagés de ce jour sont déjà conservés</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>la mémoire ne suffit pas pour le lire</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>L’historique des cours enregistré %1 est inutilisable (%2). Il a été conservé sous le nom %3, et un nouvel historique est commencé.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>L’historique des cours enregistré %1 est inutilisable (%2) et ne peut pas être mis de côté (%3). Aucun cours n’est conservé tant qu’il n’a pas été déplacé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>L’historique des cours n’est pas enregistré, pour ne pas remplacer le fichier %1, qui n’a pas pu être lu.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>%1 a deux cours le %2</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>la lecture a été annulée</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>la mémoire ne suffit pas pour lire le fichier</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>l’en-tête compte plus de %1 devises, bien plus que tout fichier de cours</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>les éléments sont imbriqués sur plus de %1 niveaux, bien plus que dans tout fichier de cours</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>il s’arrête trop tôt</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>une balise fermante ne correspond pas à l’élément ouvert</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>une entité non définie</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>un caractère que XML n’autorise pas à cet endroit</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>un attribut indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>du texte suit la fin du document</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>un codage de caractères illisible</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>le fichier n’est pas du XML bien formé (ligne %1, colonne %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>le jour %1 précède le 1999-01-04, premier jour des cours de référence de l’euro</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>le jour %1 n’est pas encore arrivé</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>le jour %1 compte plus de %2 cours, bien plus que tout fichier de cours</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>Le serveur a redirigé le téléchargement vers une adresse refusée. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>Le serveur a redirigé le téléchargement trop de fois.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Le serveur a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Le serveur a redirigé le téléchargement vers %1, une adresse refusée&#xa0;: seules les adresses https sont suivies.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Le serveur a redirigé le téléchargement d’une adresse sûre vers %1, qui ne l’est pas.</translation>
     </message>
 </context>
 <context>

@@ -41,16 +41,75 @@
         <translation>Impossibile leggere lo storico dei cambi salvato %1: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>Lo storico dei cambi salvato %1 è danneggiato e non viene usato (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>Impossibile salvare lo storico dei cambi: non si può creare la cartella %1.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Impossibile salvare lo storico dei cambi in %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>riga %1: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>il file non è uno storico dei cambi scritto da Coinwise</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>il file finisce prima della sua ultima riga</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>il numero dei giorni non corrisponde</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>dopo l’ultima riga segue altro</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>nessuna data</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>i giorni non sono in ordine</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>una valuta senza cambio</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>il file supera %1 MB, molto più di qualsiasi storico dei cambi</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>sono già conservati troppi storici danneggiati di quel giorno</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>la memoria non basta per leggerlo</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>Lo storico dei cambi salvato %1 non è utilizzabile (%2). È stato conservato come %3 e si comincia un nuovo storico.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>Lo storico dei cambi salvato %1 non è utilizzabile (%2) e non può essere messo da parte (%3). Nessun cambio viene conservato finché non viene spostato o eliminato.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>Lo storico dei cambi non viene salvato, per non sostituire il file %1, che non è stato possibile leggere.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>%1 ha due cambi il %2</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>la lettura è stata annullata</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>la memoria non basta per leggere il file</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>l’intestazione ha più di %1 valute, molte più di qualsiasi file dei cambi</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>gli elementi sono annidati per più di %1 livelli, molto più che in qualsiasi file dei cambi</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>finisce troppo presto</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>un tag di chiusura non corrisponde all’elemento aperto</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>un’entità non definita</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>un carattere che XML non consente in quel punto</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>un attributo indicato due volte</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>dopo la fine del documento segue altro</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>una codifica dei caratteri che non può essere letta</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>il file non è XML ben formato (riga %1, colonna %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>il giorno %1 precede il 1999-01-04, primo giorno dei cambi di riferimento dell’euro</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>il giorno %1 non è ancora arrivato</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>il giorno %1 ha più di %2 cambi, molti più di qualsiasi file dei cambi</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>Il server ha reindirizzato il download a un indirizzo non ammesso. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>Il server ha reindirizzato il download troppe volte.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>Il server ha risposto con lo stato HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Il server ha reindirizzato il download a %1, un indirizzo non ammesso: vengono seguiti solo indirizzi https.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>Il server ha reindirizzato il download da un indirizzo sicuro a %1, che non è sicuro.</translation>
     </message>
 </context>
 <context>

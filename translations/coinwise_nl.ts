@@ -41,16 +41,75 @@
         <translation>De bewaarde koersgeschiedenis %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>De bewaarde koersgeschiedenis %1 is beschadigd en wordt niet gebruikt (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>De koersgeschiedenis kan niet worden bewaard: de map %1 kan niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>De koersgeschiedenis kan niet worden bewaard in %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>regel %1: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>het bestand is geen koersgeschiedenis die door Coinwise is geschreven</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>het bestand houdt op vóór de laatste regel</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>het aantal dagen klopt niet</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>na de laatste regel volgt nog meer</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>geen datum</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>de dagen staan niet op volgorde</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>een valuta zonder koers</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>het bestand is groter dan %1 MB, veel groter dan welke koersgeschiedenis ook</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>er worden al te veel beschadigde geschiedenissen van die dag bewaard</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>er is niet genoeg geheugen om deze te lezen</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>De bewaarde koersgeschiedenis %1 is niet bruikbaar (%2). Deze is bewaard als %3, en er wordt een nieuwe geschiedenis begonnen.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>De bewaarde koersgeschiedenis %1 is niet bruikbaar (%2) en kan niet opzij worden gezet (%3). Er worden geen koersen bewaard totdat deze is verplaatst of verwijderd.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>De koersgeschiedenis wordt niet bewaard, om het bestand %1, dat niet kon worden gelezen, niet te vervangen.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>%1 heeft op %2 twee koersen</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>het lezen is geannuleerd</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>er is niet genoeg geheugen om het bestand te lezen</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>de kop heeft meer dan %1 valuta’s, veel meer dan welk koersbestand ook</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>de elementen zijn meer dan %1 niveaus diep genest, veel dieper dan in welk koersbestand ook</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>het houdt te vroeg op</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>een sluitende tag past niet bij het open element</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>een entiteit die niet is gedefinieerd</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>een teken dat XML op die plek niet toestaat</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>een attribuut dat twee keer voorkomt</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>na het einde van het document volgt nog meer</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>een tekencodering die niet kan worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>het bestand is geen welgevormde XML (regel %1, kolom %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>de dag %1 valt vóór 1999-01-04, de eerste dag van de referentiekoersen van de euro</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>de dag %1 is nog niet aangebroken</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>de dag %1 heeft meer dan %2 koersen, veel meer dan welk koersbestand ook</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>De server stuurde de download door naar een geweigerd adres. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>De server stuurde de download te vaak door.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>De server antwoordde met HTTP-status %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>De server stuurde de download door naar %1, een geweigerd adres: alleen https-adressen worden gevolgd.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>De server stuurde de download van een veilig adres door naar %1, dat niet veilig is.</translation>
     </message>
 </context>
 <context>

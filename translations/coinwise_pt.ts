@@ -41,10 +41,6 @@
         <translation>Não é possível ler o histórico de taxas de câmbio guardado %1: %2</translation>
     </message>
     <message>
-        <source>The saved rate history %1 is damaged and is not used (%2).</source>
-        <translation>O histórico de taxas de câmbio guardado %1 está danificado e não é usado (%2).</translation>
-    </message>
-    <message>
         <source>The rate history cannot be saved: the folder %1 cannot be made.</source>
         <translation>Não é possível guardar o histórico de taxas de câmbio: não é possível criar a pasta %1.</translation>
     </message>
@@ -70,6 +66,69 @@
     <message>
         <source>Question</source>
         <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>linha %1: </translation>
+    </message>
+    <message>
+        <source>it is not a rate history written by Coinwise</source>
+        <translation>o ficheiro não é um histórico de taxas escrito pelo Coinwise</translation>
+    </message>
+    <message>
+        <source>it ends before its last line</source>
+        <translation>o ficheiro termina antes da sua última linha</translation>
+    </message>
+    <message>
+        <source>the number of days does not match</source>
+        <translation>o número de dias não corresponde</translation>
+    </message>
+    <message>
+        <source>more follows the last line</source>
+        <translation>há mais texto depois da última linha</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>sem data</translation>
+    </message>
+    <message>
+        <source>the days are out of order</source>
+        <translation>os dias não estão por ordem</translation>
+    </message>
+    <message>
+        <source>a currency without a rate</source>
+        <translation>uma moeda sem taxa</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB, far larger than any rate history</source>
+        <translation>o ficheiro tem mais de %1 MB, muito mais do que qualquer histórico de taxas</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>too many damaged histories of that day are kept already</source>
+        <translation>já estão guardados demasiados históricos danificados desse dia</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>não há memória suficiente para o ler</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2). It has been kept as %3, and a new history is started.</source>
+        <extracomment>%1 and %3 are file names; %2 says what is wrong with the file.</extracomment>
+        <translation>O histórico de taxas guardado %1 não pode ser usado (%2). Foi conservado como %3 e é iniciado um novo histórico.</translation>
+    </message>
+    <message>
+        <source>The saved rate history %1 cannot be used (%2), and it cannot be moved aside (%3). No rates are kept until it is moved or deleted.</source>
+        <extracomment>%1 is a file name; %2 says what is wrong with the file, %3 why it cannot be renamed.</extracomment>
+        <translation>O histórico de taxas guardado %1 não pode ser usado (%2) nem posto de parte (%3). Nenhuma taxa é guardada até ser movido ou eliminado.</translation>
+    </message>
+    <message>
+        <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
+        <extracomment>%1 is a file name.</extracomment>
+        <translation>O histórico de taxas não é guardado, para não substituir o ficheiro %1, que não foi possível ler.</translation>
     </message>
 </context>
 <context>
@@ -200,6 +259,73 @@
     <message>
         <source>%1 has two rates on %2</source>
         <translation>%1 tem duas taxas de câmbio em %2</translation>
+    </message>
+    <message>
+        <source>the reading was cancelled</source>
+        <translation>a leitura foi cancelada</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read the file</source>
+        <translation>não há memória suficiente para ler o ficheiro</translation>
+    </message>
+    <message>
+        <source>the heading has more than %1 currencies, far more than any rate file</source>
+        <translation>o cabeçalho tem mais de %1 moedas, muitas mais do que qualquer ficheiro de taxas</translation>
+    </message>
+    <message>
+        <source>the elements are nested more than %1 deep, far deeper than in any rate file</source>
+        <translation>os elementos estão aninhados em mais de %1 níveis, muitos mais do que em qualquer ficheiro de taxas</translation>
+    </message>
+    <message>
+        <source>it ends too early</source>
+        <translation>termina demasiado cedo</translation>
+    </message>
+    <message>
+        <source>a closing tag does not match the open element</source>
+        <translation>uma etiqueta de fecho não corresponde ao elemento aberto</translation>
+    </message>
+    <message>
+        <source>an entity that is not defined</source>
+        <translation>uma entidade não definida</translation>
+    </message>
+    <message>
+        <source>a character that XML does not allow there</source>
+        <translation>um carácter que o XML não permite nesse sítio</translation>
+    </message>
+    <message>
+        <source>an attribute given twice</source>
+        <translation>um atributo indicado duas vezes</translation>
+    </message>
+    <message>
+        <source>more follows the end of the document</source>
+        <translation>há mais texto depois do fim do documento</translation>
+    </message>
+    <message>
+        <source>a character encoding that cannot be read</source>
+        <translation>uma codificação de caracteres que não pode ser lida</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (line %1, column %2)</source>
+        <translation>o ficheiro não é XML bem formado (linha %1, coluna %2)</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>the day %1 comes before 1999-01-04, the first day of the euro&apos;s reference rates</source>
+        <extracomment>%1 is a day in the form 2026-12-11.</extracomment>
+        <translation>o dia %1 é anterior a 1999-01-04, o primeiro dia das taxas de referência do euro</translation>
+    </message>
+    <message>
+        <source>the day %1 has not come yet</source>
+        <extracomment>%1 is a day in the form 2026-12-11, later than tomorrow.</extracomment>
+        <translation>o dia %1 ainda não chegou</translation>
+    </message>
+    <message>
+        <source>the day %1 has more than %2 rates, far more than any rate file</source>
+        <extracomment>%1 is a day in the form 2026-12-11; %2 a number.</extracomment>
+        <translation>o dia %1 tem mais de %2 taxas, muitas mais do que qualquer ficheiro de taxas</translation>
     </message>
 </context>
 <context>
@@ -374,10 +500,6 @@
 <context>
     <name>coinwise::RateDownload</name>
     <message>
-        <source>The server redirected the download to an address that is refused. %1</source>
-        <translation>O servidor redirecionou a transferência para um endereço recusado. %1</translation>
-    </message>
-    <message>
         <source>The server redirected the download too many times.</source>
         <translation>O servidor redirecionou a transferência demasiadas vezes.</translation>
     </message>
@@ -408,6 +530,16 @@
     <message>
         <source>The server answered with HTTP status %1.</source>
         <translation>O servidor respondeu com o estado HTTP %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to %1, an address that is refused: only https addresses are followed.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>O servidor redirecionou a transferência para %1, um endereço recusado: só são seguidos endereços https.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download from a secure address to %1, which is not secure.</source>
+        <extracomment>%1 is a web address.</extracomment>
+        <translation>O servidor redirecionou a transferência de um endereço seguro para %1, que não é seguro.</translation>
     </message>
 </context>
 <context>

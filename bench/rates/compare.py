@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a synthetic rate history in the bank's XML layout (28 years of
-working days, 30 currencies), then times Coinwise's reader on it against
-Python's xml.etree.ElementTree reading the same file to the same data, and
-the loading of the history store that holds those days.
+working days up to today, 30 currencies), then times, in one run, Coinwise's
+reader on it against its floors (expat alone walking the file, and a memchr
+scan counting its tags, the least any reader must do), the other parsers
+measured to choose expat (pugixml, QXmlStreamReader), Python's
+xml.etree.ElementTree reading the file to the same data, and the loading of
+the history store that holds those days.
 Usage: bench/rates/compare.py BUILD_DIR [ROUNDS]"""
 import datetime
 import os
@@ -25,7 +28,8 @@ def write_history(path):
     rng = random.Random(1999)
     level = {code: rng.uniform(0.5, 20000) for code in CURRENCIES}
     first = datetime.date(1999, 1, 4)
-    last = datetime.date(1999 + YEARS - 1, 12, 31)
+    # The reader refuses days after tomorrow.
+    last = min(datetime.date(1999 + YEARS - 1, 12, 31), datetime.date.today())
     days = []
     day = first
     while day <= last:
@@ -83,19 +87,33 @@ def main():
     assert int(ours["days"]) == day_count, ours
     assert int(ours["rates"]) == sum(len(rates) for _, rates in python_days), ours
 
+    output = subprocess.run([os.path.join(build, "bench", "xml_floor"), path, str(rounds)],
+                            check=True, capture_output=True, text=True).stdout
+    floors = dict(line.split() for line in output.splitlines())
+
+    def figures(name):
+        return float(floors[name + "_cpu_ms"]), float(floors[name + "_wall_ms"])
+
     size_mb = os.path.getsize(path) / 1e6
     read_cpu, read_wall = float(ours["read_cpu_ms"]), float(ours["read_wall_ms"])
     load_cpu, load_wall = float(ours["load_cpu_ms"]), float(ours["load_wall_ms"])
-    floor_cpu, floor_wall = float(ours["floor_cpu_ms"]), float(ours["floor_wall_ms"])
+    expat_cpu, expat_wall = figures("expat")
+    pugi_cpu, pugi_wall = figures("pugixml")
+    qxml_cpu, qxml_wall = figures("qxml")
+    scan_cpu, scan_wall = figures("memchr")
     py_cpu, py_wall = statistics.median(python_cpu), statistics.median(python_wall)
     print(f"Synthetic history: {day_count} days x {len(CURRENCIES)} currencies, {size_mb:.1f} MB of XML")
     print(f"Medians of {rounds} rounds, processor time (wall time in brackets):")
-    print(f"  Coinwise reader (QXmlStreamReader, checks, sorting): {read_cpu:7.1f} ms ({read_wall:.1f})"
-          "  target under 200 ms")
-    print(f"  floor: QXmlStreamReader alone walking the file:     {floor_cpu:7.1f} ms ({floor_wall:.1f})")
+    print(f"  Coinwise reader (expat, checks, ordering):            {read_cpu:7.1f} ms ({read_wall:.1f})")
+    print(f"  floor: expat alone walking the file:                 {expat_cpu:7.1f} ms ({expat_wall:.1f})")
+    print(f"  pugixml parsing it to a tree and walking that:       {pugi_cpu:7.1f} ms ({pugi_wall:.1f})")
+    print(f"  QXmlStreamReader alone walking it:                   {qxml_cpu:7.1f} ms ({qxml_wall:.1f})")
     print(f"  Python xml.etree.ElementTree to the same data:       {py_cpu:7.1f} ms ({py_wall:.1f})")
-    print(f"  Coinwise is {py_cpu / read_cpu:.1f}x faster ({py_wall / read_wall:.1f}x)"
-          "  target at least 3x")
+    print(f"  memchr scan counting its tags:                       {scan_cpu:7.1f} ms ({scan_wall:.1f})")
+    print(f"  Coinwise is {py_cpu / read_cpu:.1f}x faster than Python ({py_wall / read_wall:.1f}x)"
+          "  target at least 10x")
+    print(f"  Coinwise takes {read_cpu / scan_cpu:.1f}x the memchr scan ({read_wall / scan_wall:.1f}x)"
+          f", expat alone {expat_cpu / scan_cpu:.1f}x, pugixml {pugi_cpu / scan_cpu:.1f}x  target within 5x")
     print(f"  Loading the history store of those days:            {load_cpu:7.1f} ms ({load_wall:.1f})"
           "  target well under 200 ms")
 

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the rate-file reader on a file, and loading the history store that
-// holds the same days, and QXmlStreamReader alone on the file as a floor; prints the medians for bench/rates/compare.py, in
+// holds the same days; prints the medians for bench/rates/compare.py, in
 // processor time (what the machine's other users cannot inflate) and in wall
-// time.
+// time. The parsers' floors are xml_floor's.
 // Usage: rates_timing FILE ROUNDS
 #include "rates/historystore.h"
 #include "rates/reader/ratesreader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <ctime>
@@ -77,17 +75,6 @@ int main(int argc, char *argv[])
         rates += day.rates.size();
     const Medians read = medianMs(rounds, [&] { result = coinwise::readRatesFile(path); });
 
-    // The floor: QXmlStreamReader alone walking the file, keeping nothing.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 1;
-    const QByteArray bytes = file.readAll();
-    const Medians floor = medianMs(rounds, [&] {
-        QXmlStreamReader xml(bytes);
-        while (!xml.atEnd())
-            xml.readNext();
-    });
-
     QTemporaryDir cache;
     coinwise::HistoryStore store(cache.path());
     store.merge(std::move(result.days));
@@ -101,7 +88,7 @@ int main(int argc, char *argv[])
             std::abort();
     });
 
-    std::printf("days %zu\nrates %zu\nread_cpu_ms %.2f\nread_wall_ms %.2f\nfloor_cpu_ms %.2f\nfloor_wall_ms %.2f\nload_cpu_ms %.2f\nload_wall_ms %.2f\n",
-                store.history().days().size(), rates, read.cpuMs, read.wallMs, floor.cpuMs, floor.wallMs, load.cpuMs, load.wallMs);
+    std::printf("days %zu\nrates %zu\nread_cpu_ms %.2f\nread_wall_ms %.2f\nload_cpu_ms %.2f\nload_wall_ms %.2f\n",
+                store.history().days().size(), rates, read.cpuMs, read.wallMs, load.cpuMs, load.wallMs);
     return 0;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dayrates.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace coinwise {
 
@@ -39,6 +41,49 @@ std::optional<int> digitsValue(std::string_view text, std::size_t width = 0)
     return value;
 }
 
+bool allDigits(std::string_view part)
+{
+    return std::all_of(part.begin(), part.end(), [](char c) { return isDigit(c); });
+}
+
+// A currency code (three capital letters) as a number below 26^3.
+std::uint16_t codeNumber(std::string_view code)
+{
+    return static_cast<std::uint16_t>(((code[0] - 'A') * 26 + (code[1] - 'A')) * 26 + (code[2] - 'A'));
+}
+
+std::string codeOfNumber(std::uint16_t number)
+{
+    return {static_cast<char>('A' + number / (26 * 26)), static_cast<char>('A' + number / 26 % 26),
+            static_cast<char>('A' + number % 26)};
+}
+
+// What rateValue() accepts, without converting the common case: a value
+// from 1e-300 to 1e300 is always a finite positive double, so only texts
+// outside that range are converted.
+bool isRateText(std::string_view text)
+{
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || !allDigits(whole) || !allDigits(decimals) ||
+        (point != std::string_view::npos && decimals.empty()))
+        return false;
+    const auto wholeLead = whole.find_first_not_of('0');
+    if (wholeLead != std::string_view::npos) {
+        if (whole.size() - wholeLead <= 300)
+            return true;
+    } else {
+        const auto decimalLead = decimals.find_first_not_of('0');
+        if (decimalLead == std::string_view::npos)
+            return false; // zero
+        if (decimalLead < 300)
+            return true;
+    }
+    return rateValue(text).has_value();
+}
+
 std::optional<Date> checked(std::optional<int> year, std::optional<int> month, std::optional<int> day)
 {
     if (!year || !month || !day)
@@ -53,6 +98,15 @@ bool isValidDate(const Date &date)
 {
     return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
            date.day >= 1 && date.day <= daysInMonth(date.year, date.month);
+}
+
+Date nextDay(const Date &date)
+{
+    if (date.day < daysInMonth(date.year, date.month))
+        return {date.year, date.month, date.day + 1};
+    if (date.month < 12)
+        return {date.year, date.month + 1, 1};
+    return {date.year + 1, 1, 1};
 }
 
 std::optional<Date> dateFromIso(std::string_view text)
@@ -129,13 +183,6 @@ std::optional<double> rateValue(std::string_view text)
     const std::string_view whole = text.substr(0, point);
     const std::string_view decimals =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    auto allDigits = [](std::string_view part) {
-        for (const char c : part) {
-            if (!isDigit(c))
-                return false;
-        }
-        return true;
-    };
     if (whole.empty() || !allDigits(whole) || !allDigits(decimals) ||
         (point != std::string_view::npos && decimals.empty()))
         return std::nullopt;
@@ -147,40 +194,34 @@ std::optional<double> rateValue(std::string_view text)
     return value;
 }
 
-std::optional<DayProblem> dayProblem(const DayRates &day)
+std::optional<DayProblem> dayProblem(const DayRates &day, const Date &latest)
 {
+    using Kind = DayProblem::Kind;
     if (!isValidDate(day.date))
-        return DayProblem{DayProblem::Kind::NoSuchDay, {}, {}};
-    // Days hold some 30 rates, so a linear search for repeats is cheapest.
-    for (std::size_t i = 0; i < day.rates.size(); ++i) {
+        return DayProblem{Kind::NoSuchDay, {}, {}};
+    if (day.date < kFirstRatesDay)
+        return DayProblem{Kind::BeforeFirstDay, {}, {}};
+    if (latest < day.date)
+        return DayProblem{Kind::NotYet, {}, {}};
+    const std::size_t count = day.rates.size();
+    if (count > kMaxRatesPerDay)
+        return DayProblem{Kind::TooManyRates, {}, {}};
+    // Repeats are found by sorting the codes as numbers: linear enough for
+    // any day, and no allocation.
+    std::array<std::uint16_t, kMaxRatesPerDay> codes{};
+    for (std::size_t i = 0; i < count; ++i) {
         const CurrencyRate &entry = day.rates[i];
         if (!isCurrencyCode(entry.currency))
-            return DayProblem{DayProblem::Kind::NotACurrencyCode, entry.currency, {}};
-        if (!rateValue(entry.rate))
-            return DayProblem{DayProblem::Kind::NotARate, entry.currency, entry.rate};
-        for (std::size_t j = 0; j < i; ++j) {
-            if (day.rates[j].currency == entry.currency)
-                return DayProblem{DayProblem::Kind::TwoRates, entry.currency, {}};
-        }
+            return DayProblem{Kind::NotACurrencyCode, entry.currency, {}};
+        if (!isRateText(entry.rate))
+            return DayProblem{Kind::NotARate, entry.currency, entry.rate};
+        codes[i] = codeNumber(entry.currency);
     }
+    const auto end = codes.begin() + static_cast<std::ptrdiff_t>(count);
+    std::sort(codes.begin(), end);
+    if (const auto twice = std::adjacent_find(codes.begin(), end); twice != end)
+        return DayProblem{Kind::TwoRates, codeOfNumber(*twice), {}};
     return std::nullopt;
-}
-
-std::string describe(const DayProblem &problem, const Date &date)
-{
-    const std::string when = " on " + isoText(date);
-    switch (problem.kind) {
-    case DayProblem::Kind::NoSuchDay:
-        return "the day " + isoText(date) + " does not exist";
-    case DayProblem::Kind::NotACurrencyCode:
-        return "\"" + problem.currency + "\" is no currency code" + when;
-    case DayProblem::Kind::NotARate:
-        return "the rate of " + problem.currency + when + " is \"" + problem.rate +
-               "\", which is not a positive decimal number";
-    case DayProblem::Kind::TwoRates:
-        break;
-    }
-    return problem.currency + " has two rates" + when;
 }
 
 } // namespace coinwise

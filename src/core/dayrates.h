@@ -4,6 +4,8 @@
 // bank published so that no digit is lost or invented.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,28 @@ struct Date {
 
 // True for a day of the Gregorian calendar in the years 1 to 9999.
 bool isValidDate(const Date &date);
+
+// The day after a valid date.
+Date nextDay(const Date &date);
+
+// The first day of the euro's reference rates.
+inline constexpr Date kFirstRatesDay{1999, 1, 4};
+
+// The bank has never published more than about 45 rates a day; a day, or a
+// table's heading, with more than this is no rate file's.
+inline constexpr std::size_t kMaxRatesPerDay = 200;
+
+// What a reading needs from its caller: today, as the core has no clock, and
+// a flag that the caller may set from any thread to stop the reading.
+struct ReadContext {
+    Date today;
+    const std::atomic<bool> *cancel = nullptr;
+
+    bool cancelled() const { return cancel && cancel->load(std::memory_order_relaxed); }
+    // The last day a file may hold: tomorrow, as the bank's day may be ahead
+    // of the user's.
+    Date latest() const { return nextDay(today); }
+};
 
 // "2026-12-11"; nothing for any other shape or a day that does not exist.
 std::optional<Date> dateFromIso(std::string_view text);
@@ -57,20 +81,27 @@ bool isCurrencyCode(std::string_view text);
 // and more digits; positive and finite. Nothing for any other text.
 std::optional<double> rateValue(std::string_view text);
 
-// What can be wrong with a day: a date that is no date, a code that is no
-// currency code, a rate that is not a positive decimal number, the same
-// currency twice.
+// What can be wrong with a day: a date that is no date, a day before the
+// first rates or after latest, more rates than kMaxRatesPerDay, a code that
+// is no currency code, a rate that is not a positive decimal number, the same
+// currency twice. The rates layer words it for the user.
 struct DayProblem {
-    enum class Kind { NoSuchDay, NotACurrencyCode, NotARate, TwoRates };
+    enum class Kind {
+        NoSuchDay,
+        BeforeFirstDay,
+        NotYet,
+        TooManyRates,
+        NotACurrencyCode,
+        NotARate,
+        TwoRates
+    };
     Kind kind;
     std::string currency; // the code at fault, as written
     std::string rate;     // for NotARate: the rate text
 };
 
-// The first problem of a day; nothing when the day is sound.
-std::optional<DayProblem> dayProblem(const DayRates &day);
-
-// The problem in plain English words, naming the day.
-std::string describe(const DayProblem &problem, const Date &date);
+// The first problem of a day; nothing when the day is sound. latest is the
+// last day accepted (ReadContext::latest()). Linear in the day's rates.
+std::optional<DayProblem> dayProblem(const DayRates &day, const Date &latest);
 
 } // namespace coinwise

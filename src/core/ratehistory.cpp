@@ -80,9 +80,13 @@ std::string historyText(const RateHistory &history)
     return text;
 }
 
-HistoryTextResult historyFromText(std::string_view text)
+HistoryTextResult historyFromText(std::string_view text, const ReadContext &context)
 {
-    auto failure = [](std::string what) { return HistoryTextResult{{}, std::move(what)}; };
+    using Kind = HistoryProblem::Kind;
+    std::size_t lineNumber = 1;
+    auto failure = [&lineNumber](Kind kind, bool onLine = true) {
+        return HistoryTextResult{{}, HistoryProblem{kind, onLine ? lineNumber : 0, {}, {}}};
+    };
     auto nextLine = [&text]() -> std::optional<std::string_view> {
         const auto end = text.find('\n');
         if (end == std::string_view::npos)
@@ -93,39 +97,46 @@ HistoryTextResult historyFromText(std::string_view text)
     };
 
     if (nextLine() != kFirstLine)
-        return failure("it is not a rate history written by Coinwise");
+        return failure(Kind::NotAHistory, false);
+    const Date latest = context.latest();
     std::vector<DayRates> days;
-    for (int lineNumber = 2;; ++lineNumber) {
+    for (lineNumber = 2;; ++lineNumber) {
+        if (context.cancelled())
+            return failure(Kind::Cancelled, false);
         const std::optional<std::string_view> line = nextLine();
         if (!line)
-            return failure("it ends before its last line");
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+            return failure(Kind::EndsEarly, false);
         std::string_view rest = *line;
         if (rest.starts_with(kEndWord)) {
             rest.remove_prefix(kEndWord.size());
             std::size_t count = 0;
             const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), count);
             if (error != std::errc() || end != rest.data() + rest.size() || count != days.size())
-                return failure(where + "the number of days does not match");
+                return failure(Kind::WrongDayCount);
             if (!text.empty())
-                return failure(where + "more follows the last line");
+                return failure(Kind::MoreAfterLastLine);
             break;
         }
         DayRates day;
         const std::optional<Date> date = dateFromIso(nextWord(rest));
         if (!date)
-            return failure(where + "no date");
+            return failure(Kind::NoDate);
         day.date = *date;
         if (!days.empty() && !(days.back().date < day.date))
-            return failure(where + "the days are out of order");
+            return failure(Kind::OutOfOrder);
+        auto badDay = [&](DayProblem problem) {
+            return HistoryTextResult{{}, HistoryProblem{Kind::BadDay, lineNumber, day.date, std::move(problem)}};
+        };
         while (!rest.empty()) {
+            if (day.rates.size() == kMaxRatesPerDay)
+                return badDay({DayProblem::Kind::TooManyRates, {}, {}});
             const std::string_view currency = nextWord(rest);
             if (rest.empty())
-                return failure(where + "a currency without a rate");
+                return failure(Kind::CurrencyWithoutRate);
             day.rates.push_back({std::string(currency), std::string(nextWord(rest))});
         }
-        if (const std::optional<DayProblem> problem = dayProblem(day))
-            return failure(where + describe(*problem, day.date));
+        if (std::optional<DayProblem> problem = dayProblem(day, latest))
+            return badDay(std::move(*problem));
         days.push_back(std::move(day));
     }
     HistoryTextResult result;

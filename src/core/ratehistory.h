@@ -40,13 +40,35 @@ private:
 // number of days, so that a cut-off file is noticed.
 std::string historyText(const RateHistory &history);
 
+// What can be wrong with a history text. The rates layer words it for the
+// user.
+struct HistoryProblem {
+    enum class Kind {
+        NotAHistory,         // the first line is not historyText()'s
+        EndsEarly,           // no closing line
+        WrongDayCount,       // the closing line counts other days
+        MoreAfterLastLine,
+        NoDate,
+        OutOfOrder,          // a day not later than the one before
+        CurrencyWithoutRate,
+        BadDay,              // dayProblem() found day wrong on date
+        Cancelled,           // the caller's flag stopped the reading
+    };
+    Kind kind;
+    std::size_t line = 0; // counted from 1; 0 when not about one line
+    Date date;            // BadDay: the day at fault
+    DayProblem day{};     // BadDay: what is wrong with it
+};
+
 struct HistoryTextResult {
     RateHistory history;
-    std::string error; // empty when the text was read
+    std::optional<HistoryProblem> problem; // nothing when the text was read
 };
 
 // Reads historyText()'s form back; anything else, a cut-off text, a day out
-// of order or an unsound day gives an error and no days.
-HistoryTextResult historyFromText(std::string_view text);
+// of order or an unsound day gives a problem and no days. Linear in the
+// text; a line of more than kMaxRatesPerDay rates is refused as soon as it
+// is seen.
+HistoryTextResult historyFromText(std::string_view text, const ReadContext &context);
 
 } // namespace coinwise

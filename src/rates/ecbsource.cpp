@@ -28,14 +28,15 @@ QString EcbSource::prepare()
     return m_reader ? QString() : m_loader.errorString();
 }
 
-RatesReadResult EcbSource::read(const QByteArray &bytes, const QString &fileName) const
+RatesReadResult EcbSource::read(const QByteArray &bytes, const QString &fileName,
+                                const ReadContext &context) const
 {
-    return m_reader->read(bytes, fileName);
+    return m_reader->read(bytes, fileName, context);
 }
 
-RatesReadResult EcbSource::readFile(const QString &path) const
+RatesReadResult EcbSource::readFile(const QString &path, const ReadContext &context) const
 {
-    return m_reader->readFile(path);
+    return m_reader->readFile(path, context);
 }
 
 } // namespace coinwise

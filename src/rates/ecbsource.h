@@ -23,8 +23,9 @@ public:
     QString filePatterns() const override { return QStringLiteral("*.xml *.zip *.csv"); }
 
     QString prepare() override;
-    RatesReadResult read(const QByteArray &bytes, const QString &fileName) const override;
-    RatesReadResult readFile(const QString &path) const override;
+    RatesReadResult read(const QByteArray &bytes, const QString &fileName,
+                         const ReadContext &context) const override;
+    RatesReadResult readFile(const QString &path, const ReadContext &context) const override;
 
 private:
     RatesReaderLoader m_loader;

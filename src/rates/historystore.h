@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/ratehistory.h"
+#include "rates/ratesreaderinterface.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ namespace coinwise {
 class HistoryStore
 {
 public:
+    // The real history is under 2 MB; a file this large is no history of ours.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
     explicit HistoryStore(const QString &folder);
 
     QString filePath() const;
@@ -30,9 +34,16 @@ public:
         return m_history.dayOnOrBefore(date);
     }
 
-    // Reads the saved history. No file yet is no error. A damaged file is not
-    // used: the history stays as it was and error says what is wrong.
-    bool load(QString *error = nullptr);
+    // Reads the saved history; no file yet is no error. Only a regular file
+    // of at most kMaxFileBytes is read, and days after context.latest() are
+    // refused. A file that cannot be used is never overwritten: it is renamed
+    // aside (rate-history.txt.2026-12-11.damaged, never replacing an older
+    // one), error says what is wrong and its new name, the history stays as
+    // it was, and the next save() starts a new file. When the context's flag
+    // stops the reading, or the file cannot be moved aside, it stays in place
+    // and save() refuses to replace it; a stopped reading leaves error empty.
+    // Never throws.
+    bool load(QString *error = nullptr, const ReadContext &context = readContext());
 
     // Writes the whole history, replacing the file only once all is written.
     bool save(QString *error = nullptr) const;
@@ -40,6 +51,7 @@ public:
 private:
     QString m_folder;
     RateHistory m_history;
+    bool m_unreadFileInPlace = false; // the last load() left a file it could not read
 };
 
 } // namespace coinwise

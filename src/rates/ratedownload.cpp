@@ -2,6 +2,7 @@
 #include "rates/ratedownload.h"
 
 #include "rates/ratesaddress.h"
+#include "rates/ratesreaderinterface.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -96,7 +97,7 @@ void RateDownload::conclude()
     // Read raw: Qt's parsed Location header drops relative addresses.
     const QUrl location = QUrl::fromEncoded(m_reply->rawHeader("Location"), QUrl::StrictMode);
     if (status >= 300 && status < 400 && !location.isEmpty()) {
-        redirect(m_reply->url().resolved(location));
+        redirect(m_reply->url(), m_reply->url().resolved(location));
         return;
     }
     if (success && m_reply->error() == QNetworkReply::NoError) {
@@ -113,7 +114,7 @@ void RateDownload::conclude()
     }
     if (status != 0 && !success) {
         const QString reason =
-            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            quoted(m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
         // HTTP/2 has no reason phrase.
         const QString answer = (QString::number(status) + QLatin1Char(' ') + reason).trimmed();
         fail(tr("The server answered with HTTP status %1.").arg(answer));
@@ -122,12 +123,28 @@ void RateDownload::conclude()
     fail(errorMessage(*m_reply));
 }
 
-void RateDownload::redirect(const QUrl &target)
+QString RateDownload::redirectRefusal(const QUrl &from, const QUrl &to)
 {
-    const QString refusal = addressRefusal(target);
+    const QString shownTarget = quoted(to.toDisplayString());
+    if (!addressRefusal(to).isEmpty()) {
+        //: %1 is a web address.
+        return tr("The server redirected the download to %1, an address that is refused: only https "
+                  "addresses are followed.")
+            .arg(shownTarget);
+    }
+    if (from.scheme() == u"https" && to.scheme() != u"https") {
+        //: %1 is a web address.
+        return tr("The server redirected the download from a secure address to %1, which is not secure.")
+            .arg(shownTarget);
+    }
+    return {};
+}
+
+void RateDownload::redirect(const QUrl &from, const QUrl &target)
+{
+    const QString refusal = redirectRefusal(from, target);
     if (!refusal.isEmpty()) {
-        fail(tr("The server redirected the download to an address that is refused. %1")
-                 .arg(refusal));
+        fail(refusal);
         return;
     }
     if (m_redirectsLeft == 0) {
@@ -166,12 +183,12 @@ QString RateDownload::tooLargeMessage() const
 QString RateDownload::cutShortMessage(const QNetworkReply &reply)
 {
     return tr("The server %1 closed the connection before the download was complete.")
-        .arg(reply.url().host());
+        .arg(quoted(reply.url().host()));
 }
 
 QString RateDownload::errorMessage(const QNetworkReply &reply)
 {
-    const QString host = reply.url().host();
+    const QString host = quoted(reply.url().host());
     switch (reply.error()) {
     case QNetworkReply::HostNotFoundError:
         return tr("The server %1 could not be found. Check the Internet connection.").arg(host);
@@ -183,7 +200,8 @@ QString RateDownload::errorMessage(const QNetworkReply &reply)
     case QNetworkReply::OperationCanceledError: // how Qt ends a transfer that times out
         return tr("The server %1 stopped answering.").arg(host);
     default:
-        return tr("The download from %1 failed: %2").arg(host, reply.errorString());
+        // Qt's sentence may hold the server's words.
+        return tr("The download from %1 failed: %2").arg(host, quoted(reply.errorString(), 3 * kMostQuoted));
     }
 }
 

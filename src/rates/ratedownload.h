@@ -8,7 +8,9 @@
 //
 // For the history, progress() can drive a QProgressBar and its Cancel button
 // cancel(). Only https is fetched, except plain http to a loopback host (for
-// tests); every redirect passes the same rule.
+// tests); every redirect passes the same rule, and none leaves https for
+// plain http. Messages quote at most a few dozen characters of what the
+// server sent.
 //
 // Every start() ends in exactly one of finished(), failed() or cancelled().
 // finished() and failed() always come from the event loop, never from inside
@@ -56,6 +58,11 @@ public:
     // True from start() until the signal that ends it.
     bool isRunning() const;
 
+    // Empty when a redirect from `from` to `to` may be followed: `to` passes
+    // addressRefusal(), and it is https whenever `from` is. Otherwise a
+    // sentence for the user.
+    static QString redirectRefusal(const QUrl &from, const QUrl &to);
+
 public Q_SLOTS:
     // Fetches folder() + fileName. The settings above apply from the next
     // start(). A download still running is cancelled first.
@@ -86,7 +93,7 @@ private:
     void checkAnnouncedSize();
     void readBody();
     void conclude();
-    void redirect(const QUrl &target);
+    void redirect(const QUrl &from, const QUrl &target);
 
     void fail(const QString &message);
     void dropReply();

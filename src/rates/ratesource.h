@@ -32,9 +32,11 @@ public:
     // Made ready on the window's thread before any reading (loading a
     // plugin, say); an error for the user, or empty.
     virtual QString prepare() = 0;
-    // Read off the window's thread, after prepare() succeeded.
-    virtual RatesReadResult read(const QByteArray &bytes, const QString &fileName) const = 0;
-    virtual RatesReadResult readFile(const QString &path) const = 0;
+    // Read off the window's thread, after prepare() succeeded; the context
+    // says what today is and whether to stop.
+    virtual RatesReadResult read(const QByteArray &bytes, const QString &fileName,
+                                 const ReadContext &context) const = 0;
+    virtual RatesReadResult readFile(const QString &path, const ReadContext &context) const = 0;
 };
 
 } // namespace coinwise

@@ -84,8 +84,9 @@ RateDownload *RatesService::download()
     });
     connect(m_download, &RateDownload::finished, this, [this](const QByteArray &body) {
         const QString name = m_fileName;
-        read([body, name](const RateSource &source) { return source.read(body, name); }, name,
-             m_then);
+        read([body, name](const RateSource &source,
+                          const ReadContext &context) { return source.read(body, name, context); },
+             name, m_then);
     });
     connect(m_download, &RateDownload::failed, this, [this](const QString &message) {
         //: %1 is the bank's name, %2 why the download failed.
@@ -119,7 +120,8 @@ void RatesService::importFile(const QString &path)
     if (m_busy)
         return;
     setBusy(true);
-    read([path](const RateSource &source) { return source.readFile(path); },
+    read([path](const RateSource &source,
+                const ReadContext &context) { return source.readFile(path, context); },
          QFileInfo(path).fileName(), Then::ChooseIfSeveral);
 }
 
@@ -172,11 +174,12 @@ void RatesService::read(Job job, const QString &fileName, Then then)
     m_watcher.setFuture(QtConcurrent::run(
         [job = std::move(job), source = m_source.get(), store = m_history,
          loaded = m_historyLoaded, cancel = m_cancelRead]() mutable {
+            const ReadContext context = readContext(cancel.get());
             Outcome outcome;
             try {
                 std::vector<DayRates> days;
                 if (job) {
-                    RatesReadResult result = job(*source);
+                    RatesReadResult result = job(*source, context);
                     if (!result.ok()) {
                         outcome.error = result.error;
                         return outcome;
@@ -185,11 +188,12 @@ void RatesService::read(Job job, const QString &fileName, Then then)
                     outcome.newest = result.days.back().date;
                     days = std::move(result.days);
                 }
-                if (*cancel)
+                // A history that cannot be read is kept aside by the store,
+                // which then starts afresh; a cancelled load saves nothing.
+                if (!loaded && !store.load(&outcome.historyError, context)
+                    && outcome.historyError.isEmpty())
                     return outcome;
-                if (!loaded)
-                    store.load(&outcome.historyError);
-                if (!days.empty() && !*cancel) {
+                if (!days.empty() && !context.cancelled()) {
                     store.merge(std::move(days));
                     QString saveError;
                     if (!store.save(&saveError))

@@ -99,7 +99,7 @@ private:
         std::optional<HistoryStore> history;
         QString historyError;
     };
-    using Job = std::function<RatesReadResult(const RateSource &)>;
+    using Job = std::function<RatesReadResult(const RateSource &, const ReadContext &)>;
 
     void fetch(const QString &fileName, const QString &label, Then then);
     void read(Job job, const QString &fileName, Then then);

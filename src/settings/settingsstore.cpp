@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -29,6 +31,24 @@ std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
     return std::pair{info.st_dev, info.st_ino};
+}
+
+// QSettings takes its lock file as abandoned only once it is 30 s old, and
+// waits until then: an empty lock left by a writer that crashed would freeze
+// a save for up to half a minute. No writer holds it for more than a moment.
+constexpr std::chrono::seconds kLockStaleTime{3};
+constexpr std::chrono::seconds kLockWait{10};
+
+// Clears an abandoned lock beside the file the way QSettings would, but after
+// a few seconds; false when a live writer keeps it longer than kLockWait.
+bool clearAbandonedLock(const QString &settingsFile)
+{
+    QLockFile lock(settingsFile + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kLockStaleTime);
+    if (!lock.tryLock(kLockWait))
+        return false;
+    lock.unlock(); // QSettings takes it again at once
+    return true;
 }
 
 } // namespace
@@ -64,6 +84,8 @@ bool QSettingsStore::write(const QList<SettingsEntry> &entries)
 {
     const auto settings = open();
     if (!settings->isWritable())
+        return false;
+    if (!clearAbandonedLock(settings->fileName()))
         return false;
     const auto before = fileIdentity(settings->fileName());
     for (const SettingsEntry &entry : entries)

@@ -20,6 +20,49 @@ QString isoOf(const Date &date)
     return QString::fromStdString(isoText(date));
 }
 
+// The tests' today: Friday 11 December 2026, so tomorrow is the last day taken.
+const ReadContext kContext{{2026, 12, 11}, nullptr};
+
+QString kindName(DayProblem::Kind kind)
+{
+    static const char *const names[] = {"NoSuchDay", "BeforeFirstDay", "NotYet", "TooManyRates",
+                                        "NotACurrencyCode", "NotARate", "TwoRates"};
+    return QString::fromLatin1(names[static_cast<int>(kind)]);
+}
+
+// "NotARate USD 0": the kind, then the code and rate at fault where there are.
+QString summary(const DayProblem &problem)
+{
+    QStringList parts{kindName(problem.kind)};
+    if (!problem.currency.empty())
+        parts << QString::fromStdString(problem.currency);
+    if (!problem.rate.empty())
+        parts << QString::fromStdString(problem.rate);
+    return parts.join(u' ');
+}
+
+// "BadDay line 2 2026-12-11: NotARate USD 0".
+QString summary(const HistoryProblem &problem)
+{
+    static const char *const names[] = {"NotAHistory", "EndsEarly", "WrongDayCount", "MoreAfterLastLine", "NoDate",
+                                        "OutOfOrder", "CurrencyWithoutRate", "BadDay", "Cancelled"};
+    QString text = QString::fromLatin1(names[static_cast<int>(problem.kind)]);
+    if (problem.line != 0)
+        text += u" line "_s + QString::number(problem.line);
+    if (problem.kind == HistoryProblem::Kind::BadDay)
+        text += u' ' + isoOf(problem.date) + u": "_s + summary(problem.day);
+    return text;
+}
+
+// A day of count distinct currencies, AAA, AAB, ...
+DayRates wideDay(const char *iso, int count)
+{
+    DayRates wide = day(iso, {});
+    for (int i = 0; i < count; ++i)
+        wide.rates.push_back({{char('A' + i / 676), char('A' + i / 26 % 26), char('A' + i % 26)}, "1.5"});
+    return wide;
+}
+
 // Thursday 10, Friday 11 and Monday 14 December 2026.
 RateHistory threeWorkingDays()
 {
@@ -37,16 +80,21 @@ class TestRateHistory : public QObject
 private slots:
     void dates_data();
     void dates();
+    void nextDays_data();
+    void nextDays();
     void rateValues_data();
     void rateValues();
     void dayProblems_data();
     void dayProblems();
+    void wideDays();
     void dayOnOrBefore_data();
     void dayOnOrBefore();
     void mergeKeepsOrderAndTakesTheNewReading();
     void textFormReadsBack();
     void damagedTextIsRefused_data();
     void damagedTextIsRefused();
+    void cancelledReadingStops();
+    void wideTextIsRefusedAtOnce();
 };
 
 void TestRateHistory::dates_data()
@@ -87,6 +135,26 @@ void TestRateHistory::dates()
     QCOMPARE(date ? isoOf(*date) : QString(), expected);
 }
 
+void TestRateHistory::nextDays_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("within a month") << "2026-12-11" << "2026-12-12";
+    QTest::newRow("end of a month") << "2026-04-30" << "2026-05-01";
+    QTest::newRow("end of a year") << "2026-12-31" << "2027-01-01";
+    QTest::newRow("leap day follows") << "2024-02-28" << "2024-02-29";
+    QTest::newRow("no leap day") << "2023-02-28" << "2023-03-01";
+    QTest::newRow("after a leap day") << "2000-02-29" << "2000-03-01";
+}
+
+void TestRateHistory::nextDays()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, next);
+    QCOMPARE(isoOf(nextDay(*dateFromIso(date.toStdString()))), next);
+}
+
 void TestRateHistory::rateValues_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -107,6 +175,11 @@ void TestRateHistory::rateValues_data()
     QTest::newRow("two points") << QByteArray("1.2.3") << 0.0;
     QTest::newRow("blank around") << QByteArray(" 1.07") << 0.0;
     QTest::newRow("beyond a double") << QByteArray("1" + QByteArray(400, '0')) << 0.0;
+    QTest::newRow("large") << QByteArray("1" + QByteArray(300, '0')) << 1e300;
+    QTest::newRow("largest below infinity") << QByteArray("17976931348623157" + QByteArray(292, '0')) << 1.7976931348623157e308;
+    QTest::newRow("small") << QByteArray("0." + QByteArray(299, '0') + "1") << 1e-300;
+    QTest::newRow("below a double") << QByteArray("0." + QByteArray(400, '0') + "1") << 0.0;
+    QTest::newRow("leading zeros") << QByteArray("000" + QByteArray("1.5")) << 1.5;
     QTest::newRow("empty") << QByteArray() << 0.0;
 }
 
@@ -117,36 +190,59 @@ void TestRateHistory::rateValues()
 
     const std::optional<double> value = rateValue({text.constData(), static_cast<std::size_t>(text.size())});
     QCOMPARE(value.value_or(0.0), expected);
+    // A day's check takes exactly the rates that have a value.
+    const std::optional<DayProblem> problem = dayProblem(day("2026-12-11", {{"USD", text.toStdString()}}), kContext.latest());
+    QCOMPARE(problem.has_value(), expected == 0.0);
 }
 
 void TestRateHistory::dayProblems_data()
 {
+    QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("currency1");
     QTest::addColumn<QString>("rate1");
     QTest::addColumn<QString>("currency2");
     QTest::addColumn<QString>("rate2");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("sound") << "USD" << "1.07" << "JPY" << "160.12" << "";
-    QTest::newRow("same currency twice") << "USD" << "1.07" << "USD" << "1.07" << "USD has two rates on 2026-12-11";
-    QTest::newRow("code in lower case") << "USD" << "1.07" << "jpy" << "160" << "\"jpy\" is no currency code on 2026-12-11";
-    QTest::newRow("code too long") << "USDX" << "1.07" << "JPY" << "160" << "\"USDX\" is no currency code on 2026-12-11";
-    QTest::newRow("rate zero") << "USD" << "0" << "JPY" << "160"
-                               << "the rate of USD on 2026-12-11 is \"0\", which is not a positive decimal number";
+    QTest::newRow("sound") << "2026-12-11" << "USD" << "1.07" << "JPY" << "160.12" << "";
+    QTest::newRow("same currency twice") << "2026-12-11" << "USD" << "1.07" << "USD" << "1.07" << "TwoRates USD";
+    QTest::newRow("a repeat after another") << "2026-12-11" << "ZAR" << "19.8" << "ZAR" << "19.9" << "TwoRates ZAR";
+    QTest::newRow("code in lower case") << "2026-12-11" << "USD" << "1.07" << "jpy" << "160" << "NotACurrencyCode jpy";
+    QTest::newRow("code too long") << "2026-12-11" << "USDX" << "1.07" << "JPY" << "160" << "NotACurrencyCode USDX";
+    QTest::newRow("rate zero") << "2026-12-11" << "USD" << "0" << "JPY" << "160" << "NotARate USD 0";
+    QTest::newRow("the first day") << "1999-01-04" << "USD" << "1.1789" << "JPY" << "133.73" << "";
+    QTest::newRow("the day before") << "1999-01-03" << "USD" << "1.1789" << "JPY" << "133.73" << "BeforeFirstDay";
+    QTest::newRow("tomorrow") << "2026-12-12" << "USD" << "1.07" << "JPY" << "160" << "";
+    QTest::newRow("the day after tomorrow") << "2026-12-13" << "USD" << "1.07" << "JPY" << "160" << "NotYet";
+    QTest::newRow("the last day of 9999") << "9999-12-31" << "USD" << "1.07" << "JPY" << "160" << "NotYet";
 }
 
 void TestRateHistory::dayProblems()
 {
+    QFETCH(QString, date);
     QFETCH(QString, currency1);
     QFETCH(QString, rate1);
     QFETCH(QString, currency2);
     QFETCH(QString, rate2);
     QFETCH(QString, problem);
 
-    const DayRates rates = day("2026-12-11", {{currency1.toStdString(), rate1.toStdString()},
-                                               {currency2.toStdString(), rate2.toStdString()}});
-    const std::optional<DayProblem> found = dayProblem(rates);
-    QCOMPARE(found ? QString::fromStdString(describe(*found, rates.date)) : QString(), problem);
+    const DayRates rates{*dateFromIso(date.toStdString()),
+                         {{currency1.toStdString(), rate1.toStdString()}, {currency2.toStdString(), rate2.toStdString()}}};
+    const std::optional<DayProblem> found = dayProblem(rates, kContext.latest());
+    QCOMPARE(found ? summary(*found) : QString(), problem);
+}
+
+void TestRateHistory::wideDays()
+{
+    QCOMPARE(dayProblem(wideDay("2026-12-11", int(kMaxRatesPerDay)), kContext.latest()).has_value(), false);
+    const std::optional<DayProblem> tooMany = dayProblem(wideDay("2026-12-11", int(kMaxRatesPerDay) + 1), kContext.latest());
+    QCOMPARE(tooMany ? summary(*tooMany) : QString(), u"TooManyRates"_s);
+
+    // A repeat of the first code at the far end of a full day.
+    DayRates repeat = wideDay("2026-12-11", int(kMaxRatesPerDay));
+    repeat.rates.back().currency = "AAA";
+    const std::optional<DayProblem> twice = dayProblem(repeat, kContext.latest());
+    QCOMPARE(twice ? summary(*twice) : QString(), u"TwoRates AAA"_s);
 }
 
 void TestRateHistory::dayOnOrBefore_data()
@@ -206,46 +302,71 @@ void TestRateHistory::textFormReadsBack()
              QStringLiteral("coinwise rate history 1\n2000-12-29 GRD 340.75\n2001-01-02\n"
                             "2026-12-11 USD 1.0705 GBP 0.84650\nend 3\n"));
 
-    const HistoryTextResult read = historyFromText(text);
-    QCOMPARE(QString::fromStdString(read.error), QString());
+    const HistoryTextResult read = historyFromText(text, kContext);
+    QVERIFY(!read.problem);
     QCOMPARE(QString::fromStdString(historyText(read.history)), QString::fromStdString(text));
 
-    const HistoryTextResult none = historyFromText(historyText(RateHistory()));
-    QVERIFY(none.error.empty());
+    const HistoryTextResult none = historyFromText(historyText(RateHistory()), kContext);
+    QVERIFY(!none.problem);
     QVERIFY(none.history.empty());
 }
 
 void TestRateHistory::damagedTextIsRefused_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("problem");
 
     const QByteArray head = "coinwise rate history 1\n";
-    QTest::newRow("empty") << QByteArray() << "it is not a rate history written by Coinwise";
-    QTest::newRow("another file") << QByteArray("[General]\nbase=True\n") << "it is not a rate history written by Coinwise";
-    QTest::newRow("cut off") << head + "2026-12-11 USD 1.07\n2026-12-14 USD" << "it ends before its last line";
-    QTest::newRow("no closing line") << head + "2026-12-11 USD 1.07\n" << "it ends before its last line";
-    QTest::newRow("wrong count") << head + "2026-12-11 USD 1.07\nend 2\n" << "line 3: the number of days does not match";
-    QTest::newRow("more after the end") << head + "end 0\nx\n" << "line 2: more follows the last line";
-    QTest::newRow("out of order") << head + "2026-12-11 USD 1.07\n2026-12-10 USD 1.07\nend 2\n"
-                                  << "line 3: the days are out of order";
-    QTest::newRow("day twice") << head + "2026-12-11 USD 1.07\n2026-12-11 USD 1.07\nend 2\n"
-                               << "line 3: the days are out of order";
-    QTest::newRow("no date") << head + "2026-12-32 USD 1.07\nend 1\n" << "line 2: no date";
-    QTest::newRow("rate missing") << head + "2026-12-11 USD\nend 1\n" << "line 2: a currency without a rate";
+    QTest::newRow("empty") << QByteArray() << "NotAHistory";
+    QTest::newRow("another file") << QByteArray("[General]\nbase=True\n") << "NotAHistory";
+    QTest::newRow("cut off") << head + "2026-12-11 USD 1.07\n2026-12-14 USD" << "EndsEarly";
+    QTest::newRow("no closing line") << head + "2026-12-11 USD 1.07\n" << "EndsEarly";
+    QTest::newRow("wrong count") << head + "2026-12-11 USD 1.07\nend 2\n" << "WrongDayCount line 3";
+    QTest::newRow("more after the end") << head + "end 0\nx\n" << "MoreAfterLastLine line 2";
+    QTest::newRow("out of order") << head + "2026-12-11 USD 1.07\n2026-12-10 USD 1.07\nend 2\n" << "OutOfOrder line 3";
+    QTest::newRow("day twice") << head + "2026-12-11 USD 1.07\n2026-12-11 USD 1.07\nend 2\n" << "OutOfOrder line 3";
+    QTest::newRow("no date") << head + "2026-12-32 USD 1.07\nend 1\n" << "NoDate line 2";
+    QTest::newRow("rate missing") << head + "2026-12-11 USD\nend 1\n" << "CurrencyWithoutRate line 2";
     QTest::newRow("rate damaged") << head + "2026-12-11 USD 1.0\x01\nend 1\n"
-                                  << "line 2: the rate of USD on 2026-12-11 is \"1.0\x01\", which is not a positive decimal number";
-    QTest::newRow("currency twice") << head + "2026-12-11 USD 1.07 USD 1.08\nend 1\n" << "line 2: USD has two rates on 2026-12-11";
+                                  << "BadDay line 2 2026-12-11: NotARate USD 1.0\x01";
+    QTest::newRow("currency twice") << head + "2026-12-11 USD 1.07 USD 1.08\nend 1\n"
+                                    << "BadDay line 2 2026-12-11: TwoRates USD";
+    QTest::newRow("a day to come") << head + "2026-12-11 USD 1.07\n9999-12-31 USD 1.07\nend 2\n"
+                                   << "BadDay line 3 9999-12-31: NotYet";
+    QTest::newRow("before the euro") << head + "1998-12-31 USD 1.07\nend 1\n" << "BadDay line 2 1998-12-31: BeforeFirstDay";
+    QTest::newRow("tomorrow is taken") << head + "2026-12-12 USD 1.07\nend 1\n" << "";
 }
 
 void TestRateHistory::damagedTextIsRefused()
 {
     QFETCH(QByteArray, text);
-    QFETCH(QString, error);
+    QFETCH(QString, problem);
 
-    const HistoryTextResult read = historyFromText({text.constData(), static_cast<std::size_t>(text.size())});
-    QCOMPARE(QString::fromStdString(read.error), error);
+    const HistoryTextResult read = historyFromText({text.constData(), static_cast<std::size_t>(text.size())}, kContext);
+    QCOMPARE(read.problem ? summary(*read.problem) : QString(), problem);
+    QCOMPARE(read.history.empty(), !problem.isEmpty());
+}
+
+void TestRateHistory::cancelledReadingStops()
+{
+    RateHistory history;
+    history.merge({day("2026-12-10"), day("2026-12-11")});
+    const std::string text = historyText(history);
+    std::atomic<bool> cancel{true};
+    const HistoryTextResult read = historyFromText(text, {kContext.today, &cancel});
+    QCOMPARE(read.problem ? summary(*read.problem) : QString(), u"Cancelled"_s);
     QVERIFY(read.history.empty());
+}
+
+void TestRateHistory::wideTextIsRefusedAtOnce()
+{
+    // A line far wider than any day: refused at its 201st rate, not read to its end.
+    std::string text = "coinwise rate history 1\n2026-12-11";
+    for (int i = 0; i < 17576; ++i)
+        text += ' ' + std::string{char('A' + i / 676), char('A' + i / 26 % 26), char('A' + i % 26)} + " 1.5";
+    text += "\nend 1\n";
+    const HistoryTextResult read = historyFromText(text, kContext);
+    QCOMPARE(read.problem ? summary(*read.problem) : QString(), u"BadDay line 2 2026-12-11: TooManyRates"_s);
 }
 
 QTEST_GUILESS_MAIN(TestRateHistory)

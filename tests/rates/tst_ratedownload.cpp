@@ -10,6 +10,7 @@
 
 using namespace coinwise;
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -67,6 +68,10 @@ private Q_SLOTS:
     void startWhileRunningCancelsFirst();
     void cancelOfRefusedStart();
     void deletedWhileRunning();
+    void redirectPolicy_data();
+    void redirectPolicy();
+    void quotesLittleOfTheAnswer_data();
+    void quotesLittleOfTheAnswer();
 
 private:
     std::unique_ptr<RateDownload> makeDownload() const;
@@ -118,6 +123,13 @@ void TestRateDownload::initTestCase()
     });
     m_server.setHandler("/loop", [](QTcpSocket *s) {
         S::respond(s, "302 Found", {"Location: /loop"}, {});
+    });
+    const QByteArray longAddress = "http://coinwise.invalid/" + QByteArray(100'000, 'x');
+    m_server.setHandler("/to-long-address", [longAddress](QTcpSocket *s) {
+        S::respond(s, "302 Found", {"Location: " + longAddress}, {});
+    });
+    m_server.setHandler("/long-reason", [](QTcpSocket *s) {
+        S::respond(s, "500 Internal " + QByteArray(50'000, 'x'), {}, "Oops.\n");
     });
     m_server.setHandler("/broken", [](QTcpSocket *s) {
         S::respond(s, "500 Internal Server Error", {}, "Oops.\n");
@@ -362,6 +374,67 @@ void TestRateDownload::deletedWhileRunning()
     Outcome outcome(next.get());
     next->start(QStringLiteral("daily.xml"));
     QTRY_COMPARE(outcome.finished.count(), 1);
+}
+
+void TestRateDownload::redirectPolicy_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("refusal"); // empty: followed
+
+    const QString secureElsewhere =
+        u"The server redirected the download from a secure address to %1, which is not secure."_s;
+    const QString refused =
+        u"The server redirected the download to %1, an address that is refused: only https addresses are followed."_s;
+    QTest::newRow("https to https") << "https://www.ecb.europa.eu/a.xml" << "https://mirror.example/a.xml" << "";
+    QTest::newRow("http to https on loopback") << "http://127.0.0.1:8080/a.xml" << "https://127.0.0.1/a.xml" << "";
+    QTest::newRow("http to http on loopback") << "http://127.0.0.1:8080/a.xml" << "http://localhost/b.xml" << "";
+    QTest::newRow("https to http on loopback") << "https://127.0.0.1/a.xml" << "http://127.0.0.1/a.xml"
+                                               << secureElsewhere.arg(u"http://127.0.0.1/a.xml"_s);
+    QTest::newRow("https to http on [::1]") << "https://[::1]/a.xml" << "http://[::1]:8080/a.xml"
+                                            << secureElsewhere.arg(u"http://[::1]:8080/a.xml"_s);
+    QTest::newRow("https to http elsewhere") << "https://www.ecb.europa.eu/a.xml" << "http://www.ecb.europa.eu/a.xml"
+                                             << refused.arg(u"http://www.ecb.europa.eu/a.xml"_s);
+    QTest::newRow("https to a file") << "https://www.ecb.europa.eu/a.xml" << "file:///etc/passwd"
+                                     << refused.arg(u"file:///etc/passwd"_s);
+    QTest::newRow("https to ftp") << "https://www.ecb.europa.eu/a.xml" << "ftp://www.ecb.europa.eu/a.xml"
+                                  << refused.arg(u"ftp://www.ecb.europa.eu/a.xml"_s);
+    QTest::newRow("a long address, cut")
+        << "https://www.ecb.europa.eu/a.xml" << u"http://coinwise.invalid/"_s + QString(100'000, u'x')
+        << refused.arg(u"http://coinwise.invalid/"_s + QString(16, u'x') + u'…');
+}
+
+void TestRateDownload::redirectPolicy()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, refusal);
+
+    QCOMPARE(RateDownload::redirectRefusal(QUrl(from), QUrl(to)), refusal);
+}
+
+void TestRateDownload::quotesLittleOfTheAnswer_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("a long address") << "to-long-address" << "http://coinwise.invalid/xxxx";
+    QTest::newRow("a long reason") << "long-reason" << "HTTP status 500 Internal xxxx";
+}
+
+void TestRateDownload::quotesLittleOfTheAnswer()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, start);
+
+    const auto download = makeDownload();
+    Outcome outcome(download.get());
+    download->start(fileName);
+    QTRY_COMPARE(outcome.ends(), 1);
+    QCOMPARE(outcome.failed.count(), 1);
+    QVERIFY2(outcome.message().contains(start), qPrintable(outcome.message()));
+    QVERIFY2(outcome.message().contains(u'…'), qPrintable(outcome.message()));
+    QVERIFY2(outcome.message().size() < 200, qPrintable(outcome.message()));
 }
 
 QTEST_GUILESS_MAIN(TestRateDownload)

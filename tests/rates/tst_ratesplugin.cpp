@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program reaches the readers only through the plugin: it is found in
-// the program's folder, maps libarchive only once loaded, and reads a file.
+// the program's folder, maps libarchive and expat only once loaded, and reads
+// a file.
 #include "rates/ratesreaderloader.h"
 
 #include <QFile>
@@ -12,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool libarchiveMapped()
+bool mapped(const char *library)
 {
     QFile maps(u"/proc/self/maps"_s);
     if (!maps.open(QIODevice::ReadOnly))
         qFatal("cannot read /proc/self/maps");
-    return maps.readAll().contains("libarchive");
+    return maps.readAll().contains(library);
 }
 
 } // namespace
@@ -33,11 +34,13 @@ private slots:
 
 void TestRatesPlugin::loadsOnFirstUseAndReads()
 {
-    QVERIFY(!libarchiveMapped());
+    QVERIFY(!mapped("libarchive"));
+    QVERIFY(!mapped("libexpat"));
     RatesReaderLoader loader(QStringLiteral(COINWISE_PLUGIN_DIR));
     RatesReaderInterface *reader = loader.reader();
     QVERIFY2(reader, qPrintable(loader.errorString()));
-    QVERIFY(libarchiveMapped());
+    QVERIFY(mapped("libarchive"));
+    QVERIFY(mapped("libexpat"));
     QCOMPARE(loader.reader(), reader);
 
     const RatesReadResult zipped = reader->readFile(QStringLiteral(COINWISE_RATE_FIXTURES "/eurofxref.zip"));

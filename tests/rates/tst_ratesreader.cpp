@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace coinwise;
 using ratefixtures::fixture;
 using ratefixtures::zipOf;
@@ -34,6 +36,39 @@ QByteArray withCrLf(QByteArray text)
 
 const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
+// The tests' today: Sunday 13 December 2026, so the fixtures' last day, Monday
+// the 14th, is tomorrow.
+const ReadContext kContext{{2026, 12, 13}, nullptr};
+
+// The i-th of the codes AAA, AAB, ...
+QByteArray code(int i)
+{
+    const char letters[] = {char('A' + i / 676), char('A' + i / 26 % 26), char('A' + i % 26)};
+    return QByteArray(letters, 3);
+}
+
+// A day of count distinct currencies, AAA, AAB, ..., each at rate 1.5.
+QByteArray wideDay(int count)
+{
+    QByteArray cubes = "<Cube time='2026-12-11'>";
+    for (int i = 0; i < count; ++i)
+        cubes += "<Cube currency='" + code(i) +
+                 "' rate='1.5'/>";
+    return envelope(cubes + "</Cube>");
+}
+
+// A CSV heading of count distinct currencies and one row of rates.
+QByteArray wideCsv(int count)
+{
+    QByteArray heading = "Date";
+    QByteArray row = "2026-12-11";
+    for (int i = 0; i < count; ++i) {
+        heading += ',' + code(i);
+        row += ",1.5";
+    }
+    return heading + '\n' + row + '\n';
+}
+
 QString isoOf(const DayRates &day)
 {
     return QString::fromStdString(isoText(day.date));
@@ -53,6 +88,13 @@ private slots:
     void refusesAnOversizedFileUnread();
     void readsAFileByPath();
     void refusesAZipThatUnpacksTooFar();
+    void readsTheWidestDay();
+    void quotesLittleOfTheFile_data();
+    void quotesLittleOfTheFile();
+    void cancelStopsTheReading_data();
+    void cancelStopsTheReading();
+    void refusesWhatIsNoOrdinaryFile_data();
+    void refusesWhatIsNoOrdinaryFile();
 };
 
 void TestRatesReader::readsTheBanksForms_data()
@@ -113,7 +155,7 @@ void TestRatesReader::readsTheBanksForms()
     QFETCH(QString, probeCurrency);
     QFETCH(QString, probeRate);
 
-    const RatesReadResult result = readRates(bytes, QStringLiteral("rates"));
+    const RatesReadResult result = readRates(bytes, QStringLiteral("rates"), kContext);
     QCOMPARE(result.error, QString());
     QCOMPARE(static_cast<int>(result.days.size()), dayCount);
     QCOMPARE(isoOf(result.days.front()), firstDay);
@@ -142,8 +184,25 @@ void TestRatesReader::refusesBadFiles_data()
     QTest::newRow("beyond the size cap") << QByteArray(kMaxRatesFileBytes + 1, '<') << "larger than 32 MB";
 
     QTest::newRow("XML cut off") << dailyXml.left(dailyXml.size() / 2) << "not well-formed XML";
+    QTest::newRow("XML cut off, said so") << dailyXml.left(dailyXml.size() / 2) << "it ends too early";
     QTest::newRow("XML, tags crossed") << envelope("<Cube time='2026-12-11'><Cube currency='USD' rate='1'></Cube>")
                                        << "not well-formed XML";
+    QTest::newRow("XML, tags crossed, said so")
+        << envelope("<Cube time='2026-12-11'><Cube currency='USD' rate='1'></Cube>")
+        << "a closing tag does not match the open element";
+    QTest::newRow("XML, nested too deep")
+        << envelope("<Cube time='2026-12-11'><Cube currency='USD' rate='1'><a><b><c><d><e/></d></c></b></a></Cube></Cube>")
+        << "line 5: the elements are nested more than 8 deep";
+    QTest::newRow("XML, a million levels deep") << "<Envelope>\n" + QByteArray(1'000'000, 'x').replace("x", "<a>")
+                                                << "line 2: the elements are nested more than 8 deep";
+    QTest::newRow("XML, more rates a day than any file") << wideDay(int(kMaxRatesPerDay) + 1)
+                                                         << "the day 2026-12-11 has more than 200 rates";
+    QTest::newRow("XML, a day to come") << envelope("<Cube time='9999-12-31'><Cube currency='USD' rate='1'/></Cube>")
+                                        << "the day 9999-12-31 has not come yet";
+    QTest::newRow("XML, the day after tomorrow")
+        << envelope("<Cube time='2026-12-15'><Cube currency='USD' rate='1'/></Cube>") << "the day 2026-12-15 has not come yet";
+    QTest::newRow("XML, before the euro") << envelope("<Cube time='1998-12-31'><Cube currency='USD' rate='1'/></Cube>")
+                                          << "the day 1998-12-31 comes before 1999-01-04";
     QTest::newRow("XML, DOCTYPE") << "<?xml version='1.0'?>\n<!DOCTYPE Envelope>\n" + dailyXml.mid(dailyXml.indexOf('\n') + 1)
                                   << "declares a document type";
     QTest::newRow("XML, entities that multiply")
@@ -195,6 +254,15 @@ void TestRatesReader::refusesBadFiles_data()
     QTest::newRow("CSV, day twice in two forms")
         << QByteArray("Date,USD,\n2026-12-11,1.07,\n11 December 2026,1.08,\n") << "the day 2026-12-11 appears twice";
     QTest::newRow("CSV, heading only") << QByteArray("Date,USD,\n") << "holds no rates";
+    QTest::newRow("CSV, more currencies than any file") << wideCsv(int(kMaxRatesPerDay) + 1)
+                                                        << "the heading has more than 200 currencies";
+    QTest::newRow("CSV, 17,576 columns") << wideCsv(26 * 26 * 26) << "the heading has more than 200 currencies";
+    QTest::newRow("CSV, a row far too wide") << "Date,USD,JPY,\n2026-12-11," + QByteArray(20'000, '1').replace("1", "1,")
+                                             << "line 2: 20001 fields where the heading has 3";
+    QTest::newRow("CSV, a day to come") << QByteArray("Date,USD,\n31 December 9999,1.07,\n")
+                                        << "the day 9999-12-31 has not come yet";
+    QTest::newRow("CSV, before the euro") << QByteArray("Date,USD,\n1998-12-31,1.07,\n")
+                                          << "the day 1998-12-31 comes before 1999-01-04";
 
     QTest::newRow("zip, no CSV") << zipOf({{"readme.txt", "hello"}}) << "holds no CSV file";
     QTest::newRow("zip, empty") << zipOf({}) << "holds no CSV file";
@@ -217,7 +285,7 @@ void TestRatesReader::refusesBadFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    const RatesReadResult result = readRates(bytes, QStringLiteral("rates"));
+    const RatesReadResult result = readRates(bytes, QStringLiteral("rates"), kContext);
     QVERIFY2(result.error.contains(message), qPrintable(result.error));
     QVERIFY2(result.error.startsWith(QStringLiteral("rates")), qPrintable(result.error));
     QVERIFY(result.days.empty());
@@ -255,6 +323,97 @@ void TestRatesReader::refusesAZipThatUnpacksTooFar()
     const RatesReadResult result = readRates(bomb, QStringLiteral("eurofxref-hist.zip"));
     QCOMPARE(result.error, QStringLiteral("eurofxref-hist.zip: eurofxref-hist.csv in the zip file unpacks to more "
                                           "than 32 MB, far more than any rate file"));
+}
+
+void TestRatesReader::readsTheWidestDay()
+{
+    const RatesReadResult xml = readRates(wideDay(int(kMaxRatesPerDay)), QStringLiteral("wide.xml"), kContext);
+    QCOMPARE(xml.error, QString());
+    QCOMPARE(xml.days.front().rates.size(), kMaxRatesPerDay);
+    const RatesReadResult csv = readRates(wideCsv(int(kMaxRatesPerDay)), QStringLiteral("wide.csv"), kContext);
+    QCOMPARE(csv.error, QString());
+    QCOMPARE(csv.days.front().rates.size(), kMaxRatesPerDay);
+}
+
+void TestRatesReader::quotesLittleOfTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("start"); // what the message shows of the megabyte
+
+    const QByteArray megabyte(1024 * 1024, 'x');
+    QTest::newRow("XML, a rate") << oneRate("1." + megabyte) << "\"1.xxxxx";
+    QTest::newRow("XML, a date") << envelope("<Cube time='" + megabyte + "'><Cube currency='USD' rate='1'/></Cube>")
+                                 << "\"xxxxx";
+    QTest::newRow("XML, a currency code")
+        << envelope("<Cube time='2026-12-11'><Cube currency='" + megabyte + "' rate='1'/></Cube>") << "\"xxxxx";
+    QTest::newRow("XML, a code of many-byte letters")
+        << envelope("<Cube time='2026-12-11'><Cube currency='" + QByteArray(300'000, 'x').replace("x", "\xF0\x9F\x92\xB6") +
+                    "' rate='1'/></Cube>")
+        << QString::fromUtf8("\"\xF0\x9F\x92\xB6");
+    QTest::newRow("CSV, a heading") << "Date," + megabyte + ",\n2026-12-11,1,\n" << "\"xxxxx";
+    QTest::newRow("CSV, a date") << "Date,USD,\n" + megabyte + ",1,\n" << "\"xxxxx";
+    QTest::newRow("CSV, a rate") << "Date,USD,\n2026-12-11," + megabyte + ",\n" << "\"xxxxx";
+    QTest::newRow("zip, a path") << zipOf({{"../" + QByteArray(60'000, 'x') + ".csv", "Date,USD,\n"}}) << "\"../xxxxx";
+}
+
+void TestRatesReader::quotesLittleOfTheFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, start);
+
+    const RatesReadResult result = readRates(bytes, QStringLiteral("rates"), kContext);
+    QVERIFY(!result.ok());
+    QVERIFY2(result.error.contains(start), qPrintable(result.error));
+    QVERIFY2(result.error.contains(u'…'), qPrintable(result.error));
+    QVERIFY2(result.error.size() < 200, qPrintable(result.error));
+}
+
+void TestRatesReader::cancelStopsTheReading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("XML") << fixture(QStringLiteral("hist.xml"));
+    QTest::newRow("CSV") << fixture(QStringLiteral("hist.csv"));
+    QTest::newRow("zip") << zipOf({{"eurofxref-hist.csv", fixture(QStringLiteral("hist.csv"))}});
+}
+
+void TestRatesReader::cancelStopsTheReading()
+{
+    QFETCH(QByteArray, bytes);
+
+    std::atomic<bool> cancel{true};
+    const RatesReadResult result = readRates(bytes, QStringLiteral("rates"), {kContext.today, &cancel});
+    QVERIFY(result.cancelled);
+    QCOMPARE(result.error, QStringLiteral("rates: the reading was cancelled"));
+    QVERIFY(result.days.empty());
+
+    cancel = false;
+    QVERIFY(readRates(bytes, QStringLiteral("rates"), {kContext.today, &cancel}).ok());
+}
+
+void TestRatesReader::refusesWhatIsNoOrdinaryFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "zero";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestRatesReader::refusesWhatIsNoOrdinaryFile()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("eurofxref-hist.xml"));
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); // opening it would wait for a writer
+    else if (kind == u"zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("eurofxref-hist.xml")));
+
+    const RatesReadResult result = readRatesFile(path, kContext);
+    QCOMPARE(result.error, QStringLiteral("eurofxref-hist.xml: it is not an ordinary file"));
 }
 
 QTEST_GUILESS_MAIN(TestRatesReader)

@@ -33,20 +33,21 @@ public:
     QString filePatterns() const override { return u"*.txt"_s; }
     QString prepare() override { return {}; }
 
-    RatesReadResult read(const QByteArray &bytes, const QString &) const override
+    RatesReadResult read(const QByteArray &bytes, const QString &,
+                         const ReadContext &context) const override
     {
-        HistoryTextResult read = historyFromText(bytes.toStdString());
-        if (!read.error.empty() || read.history.empty())
+        HistoryTextResult read = historyFromText(bytes.toStdString(), context);
+        if (read.problem || read.history.empty())
             return {{}, u"not the test bank's form"_s};
         return {read.history.days(), {}};
     }
 
-    RatesReadResult readFile(const QString &path) const override
+    RatesReadResult readFile(const QString &path, const ReadContext &context) const override
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {{}, file.errorString()};
-        return read(file.readAll(), path);
+        return read(file.readAll(), path, context);
     }
 
 private:

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <future>
+
 using namespace coinwise;
 
 class TestSettingsStore : public QObject
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void valuesRoundTrip();
     void absentKeyGivesDefault();
     void failedWriteIsReported();
+    void abandonedLockIsTakenSoon();
     void memoryStore();
 
 private:
@@ -105,6 +108,27 @@ void TestSettingsStore::failedWriteIsReported()
     QSettingsStore store(path);
     QVERIFY(!store.write(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0")));
     QCOMPARE(store.location(), path);
+}
+
+void TestSettingsStore::abandonedLockIsTakenSoon()
+{
+    // What a writer that crashed leaves: an empty lock file, some seconds old.
+    // QSettings alone would wait until it is 30 s old.
+    const QString path = m_dir.filePath(QStringLiteral("locked.conf"));
+    QFile lock(path + QStringLiteral(".lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+    lock.close();
+
+    QSettingsStore store(path);
+    std::future<bool> write = std::async(std::launch::async, [&store] {
+        return store.write(QStringLiteral("DP"), QStringLiteral("DP"), QStringLiteral("###,##0"));
+    });
+    QTRY_VERIFY(write.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    QVERIFY(write.get());
+    QCOMPARE(QSettingsStore(path).read(QStringLiteral("DP"), QStringLiteral("DP"), QString()),
+             QStringLiteral("###,##0"));
+    QVERIFY(!lock.exists());
 }
 
 void TestSettingsStore::memoryStore()

@@ -16,14 +16,24 @@ namespace coinwise {
 // unpack to.
 inline constexpr qint64 kMaxRatesFileBytes = 32 * 1024 * 1024;
 
-RatesReadResult readRates(const QByteArray &bytes, const QString &name);
+// The bank's XML nests four elements deep; deeper nesting is refused as soon
+// as it is seen.
+inline constexpr int kMaxXmlDepth = 8;
 
-// Refuses a file beyond kMaxRatesFileBytes before reading any of it.
-RatesReadResult readRatesFile(const QString &path);
+// None of these throws; each checks the context's flag as it goes.
+RatesReadResult readRates(const QByteArray &bytes, const QString &name,
+                          const ReadContext &context = readContext());
+
+// Refuses a file beyond kMaxRatesFileBytes, or no regular file, before
+// reading any of it.
+RatesReadResult readRatesFile(const QString &path, const ReadContext &context = readContext());
 
 // The readers of each form, for the tests and fuzzers; readRates picks one.
-RatesReadResult readRatesXml(const QByteArray &bytes, const QString &name);
-RatesReadResult readRatesCsv(const QByteArray &bytes, const QString &name);
-RatesReadResult readRatesZip(const QByteArray &bytes, const QString &name);
+RatesReadResult readRatesXml(const QByteArray &bytes, const QString &name,
+                             const ReadContext &context = readContext());
+RatesReadResult readRatesCsv(const QByteArray &bytes, const QString &name,
+                             const ReadContext &context = readContext());
+RatesReadResult readRatesZip(const QByteArray &bytes, const QString &name,
+                             const ReadContext &context = readContext());
 
 } // namespace coinwise

@@ -5,14 +5,15 @@
 
 namespace coinwise {
 
-RatesReadResult RatesReaderPlugin::read(const QByteArray &bytes, const QString &name) const
+RatesReadResult RatesReaderPlugin::read(const QByteArray &bytes, const QString &name,
+                                        const ReadContext &context) const
 {
-    return readRates(bytes, name);
+    return readRates(bytes, name, context);
 }
 
-RatesReadResult RatesReaderPlugin::readFile(const QString &path) const
+RatesReadResult RatesReaderPlugin::readFile(const QString &path, const ReadContext &context) const
 {
-    return readRatesFile(path);
+    return readRatesFile(path, context);
 }
 
 } // namespace coinwise

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The readers as a plugin, so that only a program that opens a rate file maps
-// them and libarchive.
+// them, libarchive and expat.
 #pragma once
 
 #include "rates/ratesreaderinterface.h"
@@ -16,8 +16,9 @@ class RatesReaderPlugin : public QObject, public RatesReaderInterface
     Q_INTERFACES(coinwise::RatesReaderInterface)
 
 public:
-    RatesReadResult read(const QByteArray &bytes, const QString &name) const override;
-    RatesReadResult readFile(const QString &path) const override;
+    RatesReadResult read(const QByteArray &bytes, const QString &name,
+                         const ReadContext &context) const override;
+    RatesReadResult readFile(const QString &path, const ReadContext &context) const override;
 };
 
 } // namespace coinwise

@@ -465,7 +465,7 @@ void TestRates::chosenCurrencyTakesTheBanksRates()
     // The next import brings its rate, as the design currencies get theirs.
     const QString nextDay = writeRatesFile(
         dir, u"next.xml"_s,
-        {{u"2026-12-14"_s, u"<Cube currency='USD' rate='1.0800'/><Cube currency='PLN' rate='4.2500'/>"_s}});
+        {{u"2026-12-12"_s, u"<Cube currency='USD' rate='1.0800'/><Cube currency='PLN' rate='4.2500'/>"_s}});
     {
         DialogAnswers answers;
         m_window->ratesService()->importFile(nextDay);
