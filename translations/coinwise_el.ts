@@ -354,30 +354,30 @@
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Νομίσματα</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Κουμπιά:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Αναζήτηση:</translation>
     </message>
     <message>
         <source>Name or ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα ή κωδικός ISO</translation>
     </message>
     <message>
         <source>&amp;Original currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχικά &amp;νομίσματα</translation>
     </message>
 </context>
 <context>
     <name>coinwise::EcbSource</name>
     <message>
         <source>European Central Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Ευρωπαϊκή Κεντρική Τράπεζα</translation>
     </message>
 </context>
 <context>
@@ -768,7 +768,7 @@ These rates change:</source>
     <message>
         <source>Rate files – %1 (%2);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: %1 is the bank&apos;s name, %2 the file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία ισοτιμιών – %1 (%2);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.</source>
@@ -776,15 +776,15 @@ These rates change:</source>
     </message>
     <message numerus="yes">
         <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Το αποθηκευμένο ιστορικό ισοτιμιών περιέχει %n ημέρα, από %1 έως %2.</numerusform>
+            <numerusform>Το αποθηκευμένο ιστορικό ισοτιμιών περιέχει %n ημέρες, από %1 έως %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Να γίνει λήψη των ισοτιμιών κάθε εργάσιμης ημέρας από το %2 (%1, περίπου %3); Φυλάσσονται σε αυτόν τον υπολογιστή, ώστε στη συνέχεια οι ισοτιμίες των περασμένων ημερών να είναι διαθέσιμες και χωρίς σύνδεση.</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
@@ -792,7 +792,7 @@ These rates change:</source>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Πρόοδος</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -805,12 +805,13 @@ These rates change:</source>
         <source>Coinwise could not fetch the rates (%1).
 %2</source>
         <extracomment>%1 is the bank&apos;s name, %2 why the download failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Το Coinwise δεν μπόρεσε να λάβει τις ισοτιμίες (%1).
+%2</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates (%1)...</source>
         <extracomment>%1 is the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Λήψη των σημερινών ισοτιμιών (%1)...</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -822,7 +823,7 @@ These rates change:</source>
     </message>
     <message>
         <source>There is not enough memory to read the rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την ανάγνωση των ισοτιμιών.</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
@@ -1120,38 +1121,39 @@ It starts with its first settings; changes apply until the program ends, but may
     </message>
     <message>
         <source>&amp;Currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ν&amp;ομίσματα...</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες της %1, περασμένη ημέρα που επιλέξατε (%2)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες της %1, παλαιότερες από μία εβδομάδα (%2)</translation>
     </message>
     <message>
         <source>Rates of %1 (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες της %1 (%2)</translation>
     </message>
     <message>
         <source>Reference rates of %1 (%2), file %3.</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name, %3 a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ισοτιμίες αναφοράς με ημερομηνία %1 (%2), αρχείο %3.</translation>
     </message>
     <message>
         <source>The rates in use hold no rate for: %1.
 Their buttons keep the rates they had until you update the rates (Tools &gt; Update Rates) or choose a past day.</source>
         <extracomment>%1 lists currency names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Οι ισοτιμίες σε χρήση δεν περιέχουν ισοτιμία για: %1.
+Τα κουμπιά αυτών των νομισμάτων διατηρούν τις ισοτιμίες που είχαν, μέχρι να ενημερώσετε τις ισοτιμίες (Εργαλεία &gt; Ενημέρωση ισοτιμιών) ή να επιλέξετε μια περασμένη ημέρα.</translation>
     </message>
     <message>
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Οι ρυθμίσεις αναφέρουν νομίσματα που δεν γνωρίζει το Coinwise: %1. Τα αντίστοιχα κουμπιά επανήλθαν στα αρχικά τους νομίσματα.</translation>
     </message>
 </context>
 </TS>

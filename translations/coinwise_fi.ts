@@ -354,30 +354,30 @@
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuutat</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pai&amp;nikkeet:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etsi:</translation>
     </message>
     <message>
         <source>Name or ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimi tai ISO-koodi</translation>
     </message>
     <message>
         <source>&amp;Original currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alkuperäiset valuutat</translation>
     </message>
 </context>
 <context>
     <name>coinwise::EcbSource</name>
     <message>
         <source>European Central Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Euroopan keskuspankki</translation>
     </message>
 </context>
 <context>
@@ -768,7 +768,7 @@ Nämä kurssit muuttuvat:</translation>
     <message>
         <source>Rate files – %1 (%2);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: %1 is the bank&apos;s name, %2 the file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurssitiedostot – %1 (%2);;Kaikki tiedostot (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.</source>
@@ -776,15 +776,15 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message numerus="yes">
         <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tallennetussa kurssihistoriassa on %n päivä ajalta %1–%2.</numerusform>
+            <numerusform>Tallennetussa kurssihistoriassa on %n päivää ajalta %1–%2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ladataanko kurssit jokaiselta pankkipäivältä vuodesta %2 alkaen (%1, noin %3)? Ne säilytetään tällä tietokoneella, joten menneiden päivien kurssit ovat sen jälkeen käytettävissä myös ilman verkkoyhteyttä.</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
@@ -792,7 +792,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Edistyminen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -805,12 +805,13 @@ Nämä kurssit muuttuvat:</translation>
         <source>Coinwise could not fetch the rates (%1).
 %2</source>
         <extracomment>%1 is the bank&apos;s name, %2 why the download failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise ei voinut hakea kursseja (%1).
+%2</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates (%1)...</source>
         <extracomment>%1 is the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haetaan tämän päivän kursseja (%1)...</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -822,7 +823,7 @@ Nämä kurssit muuttuvat:</translation>
     </message>
     <message>
         <source>There is not enough memory to read the rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muisti ei riitä kurssien lukemiseen.</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
@@ -1120,38 +1121,39 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>&amp;Currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>Va&amp;luutat...</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %1 kurssit, valitsemasi mennyt päivä (%2)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %1 kurssit, yli viikon vanhat (%2)</translation>
     </message>
     <message>
         <source>Rates of %1 (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Päivän %1 kurssit (%2)</translation>
     </message>
     <message>
         <source>Reference rates of %1 (%2), file %3.</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name, %3 a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viitekurssit, julkaistu %1 (%2), tiedosto %3.</translation>
     </message>
     <message>
         <source>The rates in use hold no rate for: %1.
 Their buttons keep the rates they had until you update the rates (Tools &gt; Update Rates) or choose a past day.</source>
         <extracomment>%1 lists currency names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Käytössä olevissa kursseissa ei ole kurssia valuutoille: %1.
+Niiden painikkeet pitävät nykyiset kurssinsa, kunnes päivität kurssit (Työkalut &gt; Päivitä kurssit) tai valitset menneen päivän.</translation>
     </message>
     <message>
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Asetuksissa on valuuttoja, joita Coinwise ei tunne: %1. Niiden painikkeissa on taas alkuperäiset valuutat.</translation>
     </message>
 </context>
 </TS>

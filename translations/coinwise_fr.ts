@@ -354,30 +354,30 @@
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Devises</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Boutons&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Name or ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou code ISO</translation>
     </message>
     <message>
         <source>&amp;Original currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Devises d’origine</translation>
     </message>
 </context>
 <context>
     <name>coinwise::EcbSource</name>
     <message>
         <source>European Central Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque centrale européenne</translation>
     </message>
 </context>
 <context>
@@ -768,7 +768,7 @@ Ces cours changent&#xa0;:</translation>
     <message>
         <source>Rate files – %1 (%2);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: %1 is the bank&apos;s name, %2 the file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de cours – %1 (%2);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.</source>
@@ -776,15 +776,15 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L’historique des cours dont dispose Coinwise compte %n jour, du %1 au %2.</numerusform>
+            <numerusform>L’historique des cours dont dispose Coinwise compte %n jours, du %1 au %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les cours de chaque jour ouvré depuis %2 (%1, environ %3)&#xa0;? Ils sont conservés sur cet ordinateur, afin que les cours des jours passés restent ensuite disponibles hors ligne.</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
@@ -792,7 +792,7 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -805,12 +805,13 @@ Ces cours changent&#xa0;:</translation>
         <source>Coinwise could not fetch the rates (%1).
 %2</source>
         <extracomment>%1 is the bank&apos;s name, %2 why the download failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise n’a pas pu obtenir les cours (%1).
+%2</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates (%1)...</source>
         <extracomment>%1 is the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obtention des cours du jour (%1)...</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -822,7 +823,7 @@ Ces cours changent&#xa0;:</translation>
     </message>
     <message>
         <source>There is not enough memory to read the rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire est insuffisante pour lire les cours.</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
@@ -1120,38 +1121,39 @@ Il démarre avec ses paramètres initiaux&#xa0;; les modifications s’appliquen
     </message>
     <message>
         <source>&amp;Currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;vises...</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cours du %1, un jour passé de votre choix (%2)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cours du %1, datant de plus d’une semaine (%2)</translation>
     </message>
     <message>
         <source>Rates of %1 (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cours du %1 (%2)</translation>
     </message>
     <message>
         <source>Reference rates of %1 (%2), file %3.</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name, %3 a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cours de référence du %1 (%2), fichier %3.</translation>
     </message>
     <message>
         <source>The rates in use hold no rate for: %1.
 Their buttons keep the rates they had until you update the rates (Tools &gt; Update Rates) or choose a past day.</source>
         <extracomment>%1 lists currency names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les cours utilisés ne comprennent aucun cours pour&#xa0;: %1.
+Les boutons de ces devises gardent leurs cours actuels jusqu’à ce que vous mettiez à jour les cours (Outils &gt; Mettre à jour les cours) ou que vous choisissiez un jour passé.</translation>
     </message>
     <message>
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres désignent des devises que Coinwise ne connaît pas&#xa0;: %1. Les boutons concernés reprennent leur devise d’origine.</translation>
     </message>
 </context>
 </TS>

@@ -354,30 +354,30 @@
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta’s</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Knoppen:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken:</translation>
     </message>
     <message>
         <source>Name or ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam of ISO-code</translation>
     </message>
     <message>
         <source>&amp;Original currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke &amp;valuta’s</translation>
     </message>
 </context>
 <context>
     <name>coinwise::EcbSource</name>
     <message>
         <source>European Central Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Europese Centrale Bank</translation>
     </message>
 </context>
 <context>
@@ -768,7 +768,7 @@ Deze koersen veranderen:</translation>
     <message>
         <source>Rate files – %1 (%2);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: %1 is the bank&apos;s name, %2 the file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koersbestanden – %1 (%2);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.</source>
@@ -776,15 +776,15 @@ Deze koersen veranderen:</translation>
     </message>
     <message numerus="yes">
         <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De aanwezige koersgeschiedenis omvat %n dag, van %1 tot en met %2.</numerusform>
+            <numerusform>De aanwezige koersgeschiedenis omvat %n dagen, van %1 tot en met %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De koersen van elke werkdag sinds %2 downloaden (%1, ongeveer %3)? Ze worden op deze computer bewaard, zodat de koersen van eerdere dagen daarna ook offline beschikbaar zijn.</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
@@ -792,7 +792,7 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -805,12 +805,13 @@ Deze koersen veranderen:</translation>
         <source>Coinwise could not fetch the rates (%1).
 %2</source>
         <extracomment>%1 is the bank&apos;s name, %2 why the download failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coinwise kon de koersen niet ophalen (%1).
+%2</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates (%1)...</source>
         <extracomment>%1 is the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De koersen van vandaag worden opgehaald (%1)...</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -822,7 +823,7 @@ Deze koersen veranderen:</translation>
     </message>
     <message>
         <source>There is not enough memory to read the rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg geheugen om de koersen te lezen.</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
@@ -1120,38 +1121,39 @@ Het begint met de oorspronkelijke instellingen; wijzigingen gelden tot het progr
     </message>
     <message>
         <source>&amp;Currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valuta’s...</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van %1, een door u gekozen eerdere dag (%2)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van %1, ouder dan een week (%2)</translation>
     </message>
     <message>
         <source>Rates of %1 (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koersen van %1 (%2)</translation>
     </message>
     <message>
         <source>Reference rates of %1 (%2), file %3.</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name, %3 a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Referentiekoersen van %1 (%2), bestand %3.</translation>
     </message>
     <message>
         <source>The rates in use hold no rate for: %1.
 Their buttons keep the rates they had until you update the rates (Tools &gt; Update Rates) or choose a past day.</source>
         <extracomment>%1 lists currency names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikte koersen bevatten geen koers voor: %1.
+De knoppen van deze valuta’s houden hun huidige koersen tot u de koersen bijwerkt (Extra &gt; Koersen bijwerken) of een eerdere dag kiest.</translation>
     </message>
     <message>
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen noemen valuta’s die Coinwise niet kent: %1. De betreffende knoppen hebben weer hun oorspronkelijke valuta.</translation>
     </message>
 </context>
 </TS>

@@ -354,30 +354,30 @@
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Moedas</translation>
     </message>
     <message>
         <source>&amp;Buttons:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Botões:</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar:</translation>
     </message>
     <message>
         <source>Name or ISO code</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome ou código ISO</translation>
     </message>
     <message>
         <source>&amp;Original currencies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moedas originais</translation>
     </message>
 </context>
 <context>
     <name>coinwise::EcbSource</name>
     <message>
         <source>European Central Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco Central Europeu</translation>
     </message>
 </context>
 <context>
@@ -768,7 +768,7 @@ Alteram-se estas taxas de câmbio:</translation>
     <message>
         <source>Rate files – %1 (%2);;All files (*)</source>
         <extracomment>A file dialog&apos;s filter: %1 is the bank&apos;s name, %2 the file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de taxas de câmbio – %1 (%2);;Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Coinwise holds no history of rates yet.</source>
@@ -776,15 +776,15 @@ Alteram-se estas taxas de câmbio:</translation>
     </message>
     <message numerus="yes">
         <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O histórico de taxas de câmbio guardado tem %n dia, de %1 a %2.</numerusform>
+            <numerusform>O histórico de taxas de câmbio guardado tem %n dias, de %1 a %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Transferir as taxas de câmbio de todos os dias úteis desde %2 (%1, cerca de %3)? Ficam guardadas neste computador, para que depois os dias passados possam ser consultados sem ligação à Internet.</translation>
     </message>
     <message>
         <source>No rates were published on %1; these are the rates of %2, the last day before it.</source>
@@ -792,7 +792,7 @@ Alteram-se estas taxas de câmbio:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -805,12 +805,13 @@ Alteram-se estas taxas de câmbio:</translation>
         <source>Coinwise could not fetch the rates (%1).
 %2</source>
         <extracomment>%1 is the bank&apos;s name, %2 why the download failed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Coinwise não conseguiu obter as taxas de câmbio (%1).
+%2</translation>
     </message>
     <message>
         <source>Fetching today&apos;s rates (%1)...</source>
         <extracomment>%1 is the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A obter as taxas de câmbio de hoje (%1)...</translation>
     </message>
     <message>
         <source>Downloading the history of rates...</source>
@@ -822,7 +823,7 @@ Alteram-se estas taxas de câmbio:</translation>
     </message>
     <message>
         <source>There is not enough memory to read the rates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória suficiente para ler as taxas de câmbio.</translation>
     </message>
     <message>
         <source>Coinwise could not read the rates from %1.
@@ -1120,38 +1121,39 @@ Começa com as definições iniciais; as alterações aplicam-se até o programa
     </message>
     <message>
         <source>&amp;Currencies...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moedas...</translation>
     </message>
     <message>
         <source>Rates of %1, a past day you chose (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxas de câmbio de %1, um dia passado que escolheu (%2)</translation>
     </message>
     <message>
         <source>Rates of %1, over a week old (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxas de câmbio de %1, com mais de uma semana (%2)</translation>
     </message>
     <message>
         <source>Rates of %1 (%2)</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxas de câmbio de %1 (%2)</translation>
     </message>
     <message>
         <source>Reference rates of %1 (%2), file %3.</source>
         <extracomment>%1 is a date, %2 the bank&apos;s name, %3 a file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxas de câmbio de referência de %1 (%2), ficheiro %3.</translation>
     </message>
     <message>
         <source>The rates in use hold no rate for: %1.
 Their buttons keep the rates they had until you update the rates (Tools &gt; Update Rates) or choose a past day.</source>
         <extracomment>%1 lists currency names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As taxas de câmbio em uso não incluem nenhuma para: %1.
+Os botões dessas moedas mantêm as taxas que tinham até que atualize as taxas de câmbio (Ferramentas &gt; Atualizar taxas de câmbio) ou escolha um dia passado.</translation>
     </message>
     <message>
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As definições indicam moedas que o Coinwise não conhece: %1. Os botões correspondentes voltaram às suas moedas originais.</translation>
     </message>
 </context>
 </TS>

@@ -34,20 +34,23 @@ def problems_of(ts_file, language):
         for message in context.iter("message"):
             source = message.findtext("source") or ""
             translation = message.find("translation")
-            text = translation.text or ""
             where = f"{name}: {source!r}"
             kind = translation.get("type")
             if kind:
                 problems.append(f"{kind}: {where}")
                 continue
-            if not text:
-                problems.append(f"empty translation: {where}")
-            if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
-                problems.append(f"placeholders differ: {where} -> {text!r}")
-            if accelerators(source) and accelerators(text) != 1:
-                problems.append(f"not one accelerator: {where} -> {text!r}")
-            if (name, source) == ("coinwise::Translations", "en") and text != language:
-                problems.append(f"language code {text!r} in the file for {language!r}")
+            # A text with %n has one translation per plural form of the language.
+            forms = translation.findall("numerusform")
+            texts = [form.text or "" for form in forms] if forms else [translation.text or ""]
+            for text in texts:
+                if not text:
+                    problems.append(f"empty translation: {where}")
+                if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
+                    problems.append(f"placeholders differ: {where} -> {text!r}")
+                if accelerators(source) and accelerators(text) != 1:
+                    problems.append(f"not one accelerator: {where} -> {text!r}")
+            if (name, source) == ("coinwise::Translations", "en") and texts[0] != language:
+                problems.append(f"language code {texts[0]!r} in the file for {language!r}")
     return problems
 
 
