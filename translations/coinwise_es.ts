@@ -48,25 +48,6 @@
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>No se puede guardar el historial de tipos de cambio en %1: %2</translation>
     </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Information</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Advertencia</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
     <message>
         <source>line %1: </source>
         <translation>línea %1: </translation>
@@ -129,6 +110,25 @@
         <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
         <extracomment>%1 is a file name.</extracomment>
         <translation>El historial de tipos no se guarda, para no sustituir el archivo %1, que no se ha podido leer.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
     </message>
 </context>
 <context>

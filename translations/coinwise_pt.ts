@@ -48,25 +48,6 @@
         <source>The rate history cannot be saved to %1: %2</source>
         <translation>Não é possível guardar o histórico de taxas de câmbio em %1: %2</translation>
     </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Information</source>
-        <translation>Informação</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erro</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Pergunta</translation>
-    </message>
     <message>
         <source>line %1: </source>
         <translation>linha %1: </translation>
@@ -129,6 +110,25 @@
         <source>The rate history is not saved, so as not to replace %1, which could not be read.</source>
         <extracomment>%1 is a file name.</extracomment>
         <translation>O histórico de taxas não é guardado, para não substituir o ficheiro %1, que não foi possível ler.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pergunta</translation>
     </message>
 </context>
 <context>
