@@ -13,11 +13,6 @@ namespace coinwise {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("coinwise::RatesService", text);
-}
-
 QString cacheFolderOr(const QString &folder)
 {
     return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
