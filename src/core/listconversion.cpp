@@ -15,6 +15,7 @@ namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr std::size_t kGuessRows = 100;
 constexpr std::size_t kProgressRows = 1024;
+constexpr std::chrono::days kLongestGap{7};
 
 std::chrono::sys_days daysOf(const Date &date)
 {
@@ -143,9 +144,16 @@ DayChoice chooseDay(const RateHistory &history, const Date &date)
         choice.problem = RowProblem::NotHeld;
         return choice;
     }
+    const Date &newest = history.days().back().date;
+    // The bank never goes longer than a week without rates: a longer gap
+    // is a stretch of days the history held lacks.
+    if (date < newest && daysOf(found->day->date) + kLongestGap < daysOf(date)) {
+        choice.problem = RowProblem::NotHeld;
+        return choice;
+    }
     choice.day = found->day;
     if (!found->sameDay)
-        choice.reason = reasonFor(date, found->day->date, history.days().back().date);
+        choice.reason = reasonFor(date, found->day->date, newest);
     return choice;
 }
 

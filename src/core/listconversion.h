@@ -49,7 +49,8 @@ enum class RowProblem {
     UnknownCurrency, // neither a code nor a name of a currency
     NeverPublished,  // a code the bank never published
     BeforeFirstDay,  // before kFirstBankDay
-    NotHeld,         // the history held does not reach back to the day
+    NotHeld,         // the history held does not reach back to the day, or has
+                     // a gap of more than a week before it
     NotPublishedOnDay, // the day used has no rate of the row's currency
 };
 
@@ -59,8 +60,8 @@ struct DayChoice {
     RowProblem problem = RowProblem::None; // BeforeFirstDay or NotHeld
 };
 
-// The day whose rates apply to the date: its own when held; before it, the
-// last published day; after the newest day held, the newest.
+// The day whose rates apply to the date: its own when held; else the last
+// day held before it, within a week; after the newest day held, the newest.
 DayChoice chooseDay(const RateHistory &history, const Date &date);
 
 // True for a closing day of TARGET, the euro area's payment system, when the

@@ -294,7 +294,7 @@ char findSeparator(std::string_view text)
         std::vector<std::size_t> counts;
         std::size_t cells = 0;
         std::size_t unclosed = 0;
-        splitRows(
+        const ListProblem problem = splitRows(
             sample, separator, [&](std::string_view) { ++cells; },
             [&](std::size_t) {
                 counts.push_back(cells);
@@ -304,6 +304,10 @@ char findSeparator(std::string_view text)
             [](std::size_t) { return true; }, &unclosed);
         if (cut && !counts.empty())
             counts.pop_back(); // the last row may be cut short
+        // A quote left open after this separator still shows the row's
+        // cells, the open one too, so that the reading can tell of it.
+        if (problem == ListProblem::UnclosedQuote && !cut && cells > 0)
+            counts.push_back(cells + 1);
         std::sort(counts.begin(), counts.end());
         std::size_t rows = 0;
         for (auto run = counts.begin(); run != counts.end();) {

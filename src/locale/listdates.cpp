@@ -16,6 +16,7 @@ struct NumericDate {
     int second = 0;
     int year = 0;
     bool yearFirst = false;
+    char separator = 0;
 };
 
 std::optional<NumericDate> numericDate(std::string_view text)
@@ -48,11 +49,11 @@ std::optional<NumericDate> numericDate(std::string_view text)
         return std::nullopt;
     NumericDate date;
     if (digits[0] == 4 && digits[1] <= 2 && digits[2] <= 2) {
-        date = {values[1], values[2], values[0], true};
+        date = {values[1], values[2], values[0], true, separator};
     } else if (digits[0] <= 2 && digits[1] <= 2 && (digits[2] == 2 || digits[2] == 4)) {
         // Two-digit years as POSIX reads them: 69 to 99 are 1969 to 1999.
         const int year = digits[2] == 4 ? values[2] : values[2] + (values[2] < 69 ? 2000 : 1900);
-        date = {values[0], values[1], year, false};
+        date = {values[0], values[1], year, false, separator};
     } else {
         return std::nullopt;
     }
@@ -126,7 +127,8 @@ DateReading ListDates::read(std::string_view text) const
             return readingOf({date->year, date->first, date->second});
         Order order = m_order;
         if (order == Order::Unknown) {
-            if (date->first > 12 || date->first == date->second)
+            // Dates with points put the day first wherever they are written.
+            if (date->first > 12 || date->first == date->second || date->separator == '.')
                 order = Order::DayFirst;
             else if (date->second > 12)
                 order = Order::MonthFirst;

@@ -28,7 +28,7 @@ public:
     void setOrder(Order order) { m_order = order; }
 
     // Ambiguous where a date of numbers reads as two days and the order is
-    // unknown.
+    // unknown; a date with points ("05.03.2021") puts the day first.
     DateReading read(std::string_view text) const;
 
     // The two days an ambiguous date could be, day first then month first.

@@ -162,6 +162,10 @@ void TestListConversion::dayChoice_data()
                                           << RowProblem::None;
     QTest::newRow("long after the newest day") << "2026-12-11" << "2021-04-09" << DayReason::AfterNewest
                                                << RowProblem::None;
+    QTest::newRow("a week after the last day held before it")
+        << "2000-06-09" << "2000-06-02" << DayReason::NoRates << RowProblem::None;
+    QTest::newRow("a gap of more than a week in the history")
+        << "2000-06-10" << "" << DayReason::OwnDay << RowProblem::NotHeld;
     QTest::newRow("the bank's first day, not held") << "1999-01-04" << "" << DayReason::OwnDay
                                                      << RowProblem::NotHeld;
     QTest::newRow("the day before it") << "1999-01-03" << "" << DayReason::OwnDay
@@ -217,6 +221,8 @@ void TestListConversion::rows_data()
                                  << "";
     QTest::newRow("before 1999") << QByteArray("1998-12-31,1,USD") << RowProblem::BeforeFirstDay << "" << "";
     QTest::newRow("not held") << QByteArray("2000-05-31,1,USD") << RowProblem::NotHeld << "" << "";
+    QTest::newRow("in a gap of the history") << QByteArray("2010-06-01,1,USD") << RowProblem::NotHeld << ""
+                                             << "";
     QTest::newRow("no rate that day") << QByteArray("2021-03-08,1,RUB") << RowProblem::NotPublishedOnDay
                                       << "" << "";
 }

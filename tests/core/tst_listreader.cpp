@@ -120,6 +120,8 @@ void TestListReader::refuses_data()
         << QByteArray("a\x01\x02\x03\x04,b\n") << ListProblem::Binary << 0;
     QTest::newRow("unclosed quote")
         << QByteArray("a,b\nc,\"d\ne,f\n") << ListProblem::UnclosedQuote << 2;
+    QTest::newRow("unclosed quote in the only row")
+        << QByteArray("a,\"b\nc,d\n") << ListProblem::UnclosedQuote << 1;
     QTest::newRow("too large")
         << QByteArray(static_cast<qsizetype>(kMaxListBytes) + 1, 'a') << ListProblem::TooLarge << 0;
 }
