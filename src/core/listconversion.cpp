@@ -287,8 +287,15 @@ ListConversion convertList(const ListTable &table, const ListColumns &columns,
             if (!value)
                 continue;
             const double rate = *value / *source;
+            if (!std::isfinite(row.amount * rate))
+                row.problem = RowProblem::ResultTooLarge;
             out.rates[index * width + target] = rate;
             out.results[index * width + target] = roundedAs(row.amount * rate, pattern);
+        }
+        if (row.problem != RowProblem::None) {
+            std::fill_n(out.rates.begin() + static_cast<std::ptrdiff_t>(index * width), width, kNone);
+            std::fill_n(out.results.begin() + static_cast<std::ptrdiff_t>(index * width), width, kNone);
+            continue;
         }
         ++out.convertedRows;
     }

@@ -52,6 +52,7 @@ enum class RowProblem {
     NotHeld,         // the history held does not reach back to the day, or has
                      // a gap of more than a week before it
     NotPublishedOnDay, // the day used has no rate of the row's currency
+    ResultTooLarge,    // beyond the range of a double
 };
 
 struct DayChoice {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace coinwise {
 
@@ -215,12 +216,12 @@ std::size_t lineBreaks(std::string_view text)
 
 // Splits the text into rows of cells: separators and line ends (LF, CRLF,
 // CR) part them, except inside quotes, where "" is a quote. Text after a
-// closing quote belongs to the cell. cell(text) takes each cell, endRow(line)
-// ends each row and returns false to stop; every(position) is asked now and
-// then whether to go on.
+// closing quote belongs to the cell, and is counted in *strays. cell(text)
+// takes each cell, endRow(line) ends each row and returns false to stop;
+// goOn(position) is asked now and then whether to go on.
 template <class CellFn, class EndRowFn, class GoOnFn>
 ListProblem splitRows(std::string_view text, char separator, CellFn &&cell, EndRowFn &&endRow,
-                      GoOnFn &&goOn, std::size_t *unclosedLine)
+                      GoOnFn &&goOn, std::size_t *unclosedLine, std::size_t *strays = nullptr)
 {
     const char stops[] = {separator, '\r', '\n', '\0'};
     std::string quoted;
@@ -252,6 +253,8 @@ ListProblem splitRows(std::string_view text, char separator, CellFn &&cell, EndR
                     break;
                 }
                 const std::size_t end = std::min(text.find_first_of(stops, i), text.size());
+                if (end > i && strays)
+                    ++*strays;
                 quoted.append(text.substr(i, end - i));
                 i = end;
                 cell(std::string_view(quoted));
@@ -282,18 +285,21 @@ ListProblem splitRows(std::string_view text, char separator, CellFn &&cell, EndR
 }
 
 // The separator that parts the first rows into the same number of cells
-// (more than one) most often; on a tie, the earlier of tab, semicolon,
-// comma and bar, since a tab is never part of an amount and a comma often is.
+// (more than one) most often. One that leaves text after a closing quote
+// (`"a;b","c"` parted at the semicolon) comes after those that do not. On a
+// tie, the earlier of tab, semicolon, comma and bar, since a tab is never
+// part of an amount and a comma often is.
 char findSeparator(std::string_view text)
 {
     const bool cut = text.size() > kSampleBytes;
     const std::string_view sample = text.substr(0, kSampleBytes);
     char best = kSeparators[0];
-    std::size_t bestRows = 0;
+    std::pair<bool, std::size_t> bestScore{false, 0};
     for (const char separator : kSeparators) {
         std::vector<std::size_t> counts;
         std::size_t cells = 0;
         std::size_t unclosed = 0;
+        std::size_t strays = 0;
         const ListProblem problem = splitRows(
             sample, separator, [&](std::string_view) { ++cells; },
             [&](std::size_t) {
@@ -301,7 +307,7 @@ char findSeparator(std::string_view text)
                 cells = 0;
                 return counts.size() < kSampleRows;
             },
-            [](std::size_t) { return true; }, &unclosed);
+            [](std::size_t) { return true; }, &unclosed, &strays);
         if (cut && !counts.empty())
             counts.pop_back(); // the last row may be cut short
         // A quote left open after this separator still shows the row's
@@ -316,9 +322,10 @@ char findSeparator(std::string_view text)
                 rows = std::max(rows, static_cast<std::size_t>(end - run));
             run = end;
         }
-        if (rows > bestRows) {
+        const std::pair<bool, std::size_t> score{strays == 0, rows};
+        if (rows > 0 && score > bestScore) {
             best = separator;
-            bestRows = rows;
+            bestScore = score;
         }
     }
     return best;

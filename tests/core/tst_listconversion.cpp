@@ -225,6 +225,8 @@ void TestListConversion::rows_data()
                                              << "";
     QTest::newRow("no rate that day") << QByteArray("2021-03-08,1,RUB") << RowProblem::NotPublishedOnDay
                                       << "" << "";
+    QTest::newRow("result too large") << QByteArray("2021-03-05,1.5E308,CYP") << RowProblem::ResultTooLarge
+                                      << "" << "";
 }
 
 void TestListConversion::rows()

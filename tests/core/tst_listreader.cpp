@@ -66,6 +66,8 @@ void TestListReader::reads_data()
     QTest::newRow("line break inside quotes counts lines")
         << QByteArray("a,\"two\nlines\",b\nc,d,e\n")
         << "1:a|two\nlines|b/3:c|d|e" << ',';
+    QTest::newRow("quoted cells tell the separator apart")
+        << QByteArray("\"a;b\",\"c;d\"\n\"e;f\",\"g;h\"\n") << "1:a;b|c;d/2:e;f|g;h" << ',';
     QTest::newRow("text after a closing quote")
         << QByteArray("\"12\" inch,5,USD\n1,2,3\n") << "1:12 inch|5|USD/2:1|2|3" << ',';
     QTest::newRow("BOM and CRLF")
