@@ -139,6 +139,8 @@ QString ListWording::problem(const ListRow &row, std::string_view cell) const
         //: %1 is a currency code, %2 a date.
         return tr("The European Central Bank published no rate for %1 on %2.")
             .arg(fromCore(row.currency), date(row.used));
+    case RowProblem::ResultTooLarge:
+        return tr("The result is too large a number.");
     }
     return {};
 }
