@@ -187,13 +187,12 @@ Board &Cli::board()
 const RateHistory &Cli::history()
 {
     if (!m_history) {
-        HistoryStore store(m_cacheFolder);
+        m_history.emplace(m_cacheFolder);
         QString error;
-        if (!store.load(&error))
+        if (!m_history->load(&error))
             note(error);
-        m_history = store.history();
     }
-    return *m_history;
+    return m_history->history();
 }
 
 int Cli::fail(const QString &message, int code)

@@ -5,6 +5,7 @@
 
 #include "core/board.h"
 #include "core/ratehistory.h"
+#include "rates/historystore.h"
 #include "settings/preferences.h"
 #include "settings/settingsstore.h"
 
@@ -71,7 +72,7 @@ private:
     Format m_format = Format::Table;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Board> m_board;
-    std::optional<RateHistory> m_history;
+    std::optional<HistoryStore> m_history;
 };
 
 } // namespace coinwise
