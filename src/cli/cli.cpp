@@ -107,7 +107,7 @@ Cli::Cli(QTextStream &out, QTextStream &err, SettingsStore &store, const QLocale
     m_parser.addOptions({
         {kDate, tr("The day whose rates to use: 2021-03-04, or as your locale writes dates."),
          QStringLiteral("D")},
-        {kTo, tr("The currencies to convert to, by code or name, parted by commas."),
+        {kTo, tr("The currencies to convert to, by code or name, separated by commas."),
          QStringLiteral("CODE,...")},
         {kFormat,
          tr("table (the default, in your locale's numbers), csv or json (with a decimal point)."),
@@ -375,8 +375,8 @@ int Cli::convert(const QStringList &arguments)
             }
         }
         if (row.problem == RowProblem::NotHeld) {
-            //: %1 is the program's name; "update --history" stays as it is.
             return fail(wording.problem(row, {}) + QLatin1Char('\n')
+                            //: %1 is the program's name; "update --history" stays as it is.
                             + tr("“%1 update --history” downloads the bank's rates of "
                                  "every working day since 1999.")
                                   .arg(QStringLiteral("coinwise-cli")),
