@@ -363,7 +363,7 @@ Exit-Status: 0 erledigt, 1 ungültige Eingabe, 2 keine Kurse für den Tag gespei
     </message>
     <message>
         <source>Convert &amp;to:</source>
-        <translation>Umrechnen &amp;in:</translation>
+        <translation>&amp;Umrechnen in:</translation>
     </message>
     <message>
         <source>Preview</source>

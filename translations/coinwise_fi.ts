@@ -1059,7 +1059,7 @@ Se aloittaa alkuperäisillä asetuksilla; muutokset ovat voimassa ohjelman loppu
     </message>
     <message>
         <source>Convert a &amp;List...</source>
-        <translation>Muunna &amp;luettelo...</translation>
+        <translation>&amp;Muunna luettelo...</translation>
     </message>
 </context>
 </TS>

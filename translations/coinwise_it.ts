@@ -1059,7 +1059,7 @@ Parte con le impostazioni iniziali; le modifiche valgono fino alla chiusura del 
     </message>
     <message>
         <source>Convert a &amp;List...</source>
-        <translation>Converti un &amp;elenco...</translation>
+        <translation>Converti un e&amp;lenco...</translation>
     </message>
 </context>
 </TS>
