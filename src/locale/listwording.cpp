@@ -134,7 +134,7 @@ QString ListWording::problem(const ListRow &row, std::string_view cell) const
         return tr("There are no rates before %1, the European Central Bank's first day.")
             .arg(m_locale.toString(toQDate(kFirstBankDay), QLocale::LongFormat));
     case RowProblem::NotHeld:
-        return tr("The history of rates held does not reach back to this day.");
+        return tr("The history of rates held does not cover this day.");
     case RowProblem::NotPublishedOnDay:
         //: %1 is a currency code, %2 a date.
         return tr("The European Central Bank published no rate for %1 on %2.")

@@ -233,7 +233,7 @@ ListDialog::ListDialog(RatesService &service, const Board &board, const QLocale 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     m_save = buttons->addButton(tr("&Save as CSV..."), QDialogButtonBox::ActionRole);
     m_save->setObjectName(QStringLiteral("cmdSave"));
-    m_copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    m_copy = buttons->addButton(tr("Cop&y"), QDialogButtonBox::ActionRole);
     m_copy->setObjectName(QStringLiteral("cmdCopy"));
     m_copy->setToolTip(tr("The rows and totals as tab-separated text, for a spreadsheet"));
     layout->addWidget(buttons, 6, 0, 1, 2);
@@ -496,7 +496,7 @@ void ListDialog::offerHistoryDownload()
         return;
     const auto answer = QMessageBox::question(
         this, settings::kApplication,
-        tr("The history of rates held does not reach back to some days of the list.\n\n"
+        tr("The history of rates held does not cover some days of the list.\n\n"
            "Download the European Central Bank's rates of every working day since 1999 "
            "(about 1 MB)? They are kept on this computer, so that lists convert offline "
            "afterwards."));
@@ -527,9 +527,12 @@ void ListDialog::saveAs()
 {
     if (!m_shown.conversion || isWorking())
         return;
-    const QString suggested = m_sourceName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
-                                  ? QFileInfo(m_sourceName).completeBaseName() + tr("-converted.csv")
-                                  : tr("converted.csv");
+    //: Part of a file name: the list card.csv is saved as card-converted.csv.
+    const QString converted = tr("converted");
+    const QString suggested = (m_sourceName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+                                   ? QFileInfo(m_sourceName).completeBaseName() + QLatin1Char('-') + converted
+                                   : converted)
+                              + QStringLiteral(".csv");
     const QString path = QFileDialog::getSaveFileName(this, tr("Save as CSV"), suggested,
                                                       tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())

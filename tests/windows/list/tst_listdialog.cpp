@@ -241,7 +241,7 @@ void TestListDialog::uncoveredDaysOfferTheDownload()
     });
     Answer answer;
     paste("1999-01-04\t11.789\tUSD\n2021-03-05\t125\tUSD\n");
-    QTRY_VERIFY(answer.seen.startsWith(u"The history of rates held does not reach back"_s));
+    QTRY_VERIFY(answer.seen.startsWith(u"The history of rates held does not cover"_s));
     QTRY_COMPARE(m_server->requests().size(), 1);
     QTRY_COMPARE(cell(0, 6), u"10.00"_s);
     QCOMPARE(cell(0, 4), u"1/4/99"_s);
