@@ -595,7 +595,7 @@ int Cli::convertList(const QStringList &arguments)
         break;
     }
     case Format::Csv:
-        m_out << wording.table(conversion, table, columns, ',');
+        wording.write(conversion, table, columns, ',', [this](const QString &line) { m_out << line; });
         break;
     case Format::Json: {
         QStringList rows;

@@ -48,7 +48,8 @@ public:
         }
         m_rowStart = m_table.m_cells.size();
         m_blank = true;
-        return m_table.m_rows.size() <= kMaxListRows;
+        // One row more may be a row of headings.
+        return m_table.m_rows.size() <= kMaxListRows + 1;
     }
 
     ListTable take() { return std::move(m_table); }
@@ -359,6 +360,10 @@ ListReading readList(std::string_view bytes, const ListProgress &progress)
     reading.table = builder.take();
     if (reading.table.rowCount() == 0)
         reading.problem = ListProblem::Empty;
+    if (reading.table.rowCount() > kMaxListRows && !firstRowIsHeadings(reading.table))
+        reading.problem = ListProblem::TooManyRows;
+    if (reading.problem != ListProblem::None)
+        reading.table = {};
     return reading;
 }
 

@@ -14,6 +14,7 @@
 namespace coinwise {
 
 // Larger files and lists are refused whole, with a message, rather than cut.
+// The rows are counted below a row of headings.
 inline constexpr std::size_t kMaxListBytes = 100 * 1024 * 1024;
 inline constexpr std::size_t kMaxListRows = 1'000'000;
 

@@ -246,19 +246,27 @@ QString ListWording::table(const ListConversion &conversion, const ListTable &ta
                            const ListColumns &columns, char separator) const
 {
     QString text;
-    const auto addLine = [&](const QStringList &cells) {
+    write(conversion, table, columns, separator, [&text](const QString &line) { text += line; });
+    return text;
+}
+
+void ListWording::write(const ListConversion &conversion, const ListTable &table,
+                        const ListColumns &columns, char separator,
+                        const std::function<void(const QString &line)> &take) const
+{
+    const auto line = [separator](const QStringList &cells) {
+        QString text;
         for (qsizetype i = 0; i < cells.size(); ++i) {
             if (i > 0)
                 text += QLatin1Char(separator);
             text += fromCore(csvField(toCore(cells.at(i)), separator));
         }
-        text += QLatin1Char('\n');
+        return text + QLatin1Char('\n');
     };
-    addLine(headings(conversion));
+    take(line(headings(conversion)));
     for (std::size_t row = 0; row < conversion.rows.size(); ++row)
-        addLine(cells(conversion, row, table, columns));
-    addLine(totals(conversion));
-    return text;
+        take(line(cells(conversion, row, table, columns)));
+    take(line(totals(conversion)));
 }
 
 } // namespace coinwise

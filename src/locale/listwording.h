@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 namespace coinwise {
@@ -51,8 +52,12 @@ public:
 
     // Every row and the totals, as the style writes them, each line ended
     // by a line feed; cells parted by the separator and quoted as CSV needs.
+    // write() hands the lines over one by one, so that a long list need not
+    // be held whole.
     QString table(const ListConversion &conversion, const ListTable &table,
                   const ListColumns &columns, char separator) const;
+    void write(const ListConversion &conversion, const ListTable &table, const ListColumns &columns,
+               char separator, const std::function<void(const QString &line)> &take) const;
 
 private:
     QString number(double value) const;

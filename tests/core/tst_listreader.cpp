@@ -147,10 +147,17 @@ void TestListReader::rowsUpToTheCap()
     QCOMPARE(reading.table.rowCount(), kMaxListRows);
     QCOMPARE(reading.table.line(kMaxListRows - 1), kMaxListRows);
 
+    // A row of headings does not count.
+    reading = read("Date,Amount\n" + bytes);
+    QCOMPARE(reading.problem, ListProblem::None);
+    QCOMPARE(reading.table.rowCount(), kMaxListRows + 1);
+
     bytes += "3,4\n";
     reading = read(bytes);
     QCOMPARE(reading.problem, ListProblem::TooManyRows);
     QCOMPARE(reading.table.rowCount(), std::size_t(0));
+    reading = read("Date,Amount\n" + bytes);
+    QCOMPARE(reading.problem, ListProblem::TooManyRows);
 }
 
 void TestListReader::cancelStopsTheReading()

@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QTableView>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -240,6 +241,8 @@ ListDialog::ListDialog(RatesService &service, const Board &board, const QLocale 
 
     connect(m_open, &QPushButton::clicked, this, &ListDialog::chooseFile);
     connect(m_paste, &QPushButton::clicked, this, &ListDialog::pasteRows);
+    // Rows copied from a spreadsheet come in as anything else is pasted.
+    new QShortcut(QKeySequence::Paste, this, this, &ListDialog::pasteRows);
     connect(m_save, &QPushButton::clicked, this, &ListDialog::saveAs);
     connect(m_copy, &QPushButton::clicked, this, &ListDialog::copyRows);
     connect(m_cancel, &QPushButton::clicked, this, &ListDialog::cancel);
@@ -508,8 +511,16 @@ void ListDialog::offerHistoryDownload()
 
 QString ListDialog::Shown::text(const QLocale &locale, char separator) const
 {
+    QString text;
+    write(locale, separator, [&text](const QString &line) { text += line; });
+    return text;
+}
+
+void ListDialog::Shown::write(const QLocale &locale, char separator,
+                              const std::function<void(const QString &line)> &take) const
+{
     const ListWording wording(locale, pattern, ListWording::Style::Sheet, dates.get());
-    return wording.table(*conversion, reading->table, columns, separator);
+    wording.write(*conversion, reading->table, columns, separator, take);
 }
 
 void ListDialog::copyRows()
@@ -543,10 +554,15 @@ void ListDialog::saveAs()
     start(Job::Save, tr("Saving..."),
           [shown = m_shown, locale = m_locale, path, separator](QPromise<Outcome> &) {
         Outcome outcome;
-        // A BOM, so that spreadsheets read the file as UTF-8.
-        const QByteArray bytes = "\xEF\xBB\xBF" + shown.text(locale, separator).toUtf8();
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        bool written = file.open(QIODevice::WriteOnly);
+        // A BOM, so that spreadsheets read the file as UTF-8.
+        written = written && file.write("\xEF\xBB\xBF") == 3;
+        shown.write(locale, separator, [&file, &written](const QString &line) {
+            const QByteArray bytes = line.toUtf8();
+            written = written && file.write(bytes) == bytes.size();
+        });
+        if (!written || !file.commit()) {
             //: %1 is a file name, %2 why it could not be written.
             outcome.error = tr("Coinwise could not save %1: %2")
                                 .arg(QDir::toNativeSeparators(path), file.errorString());

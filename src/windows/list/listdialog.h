@@ -57,6 +57,8 @@ private:
         std::string pattern;
         // Every row and the totals, as a spreadsheet takes them.
         QString text(const QLocale &locale, char separator) const;
+        void write(const QLocale &locale, char separator,
+                   const std::function<void(const QString &line)> &take) const;
     };
     // What a job in the background hands back; only its own part is set.
     struct Outcome : Shown {

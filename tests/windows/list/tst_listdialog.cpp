@@ -192,8 +192,11 @@ void TestListDialog::fileThroughTheRealFileDialog()
 
 void TestListDialog::pastedRowsCopiedWithTotals()
 {
-    // Chosen targets and columns are followed at once.
-    paste("2021-03-05\t125\tUSD\n2021-03-08\t12\tUSD\n");
+    // Pasted as anything else is; chosen targets are followed at once.
+    QGuiApplication::clipboard()->setText(u"2021-03-05\t125\tUSD\n2021-03-08\t12\tUSD\n"_s);
+    m_list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_list));
+    QTest::keySequence(m_list, QKeySequence::Paste);
     QTRY_VERIFY(m_list->conversion());
     QVERIFY(!child<QCheckBox>(*m_list, u"chkHeadings"_s)->isChecked());
     auto *targets = child<QListWidget>(*m_list, u"lstTargets"_s);
