@@ -247,6 +247,8 @@ ListDialog::ListDialog(RatesService &service, const Board &board, const QLocale 
     connect(m_copy, &QPushButton::clicked, this, &ListDialog::copyRows);
     connect(m_cancel, &QPushButton::clicked, this, &ListDialog::cancel);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Closed, the window stops what runs and asks nothing more.
+    connect(this, &QDialog::finished, this, &ListDialog::cancel);
     connect(&m_watcher, &QFutureWatcher<Outcome>::progressValueChanged, m_progress,
             &QProgressBar::setValue);
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this, &ListDialog::finishJob);
@@ -495,7 +497,7 @@ void ListDialog::offerHistoryDownload()
     const ListConversion &conversion = *m_shown.conversion;
     const bool uncovered = std::any_of(conversion.rows.begin(), conversion.rows.end(),
                                        [](const ListRow &row) { return row.problem == RowProblem::NotHeld; });
-    if (!uncovered || !std::exchange(m_offerDownload, false) || m_service.isBusy())
+    if (!uncovered || !isVisible() || !std::exchange(m_offerDownload, false) || m_service.isBusy())
         return;
     const auto answer = QMessageBox::question(
         this, settings::kApplication,
