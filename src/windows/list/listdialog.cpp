@@ -186,6 +186,7 @@ ListDialog::ListDialog(RatesService &service, const Board &board, const QLocale 
     m_targets = new QListWidget(this);
     m_targets->setObjectName(QStringLiteral("lstTargets"));
     m_targets->setIconSize(QSize(24, 24));
+    m_targets->setUniformItemSizes(true); // with a flag or without
     m_targets->setMaximumWidth(260);
     targetsLabel->setBuddy(m_targets);
     const std::string_view base = slotTable()[baseSlot(board.baseMode())].code;
