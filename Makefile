@@ -2,7 +2,8 @@
 # make run   - install what is missing, build, start Coinwise
 # make test  - the same set-up, then every test (headless), plus the sanitizer build
 # make bench - benchmarks: Google Benchmark, the rate-file reader against Python,
-#              then start-up, memory and idle figures under Xvfb
+#              coinwise-cli against an empty QCoreApplication, then start-up,
+#              memory and idle figures under Xvfb
 # make fuzz  - each libFuzzer target for FUZZ_SECONDS, from the seed corpus in fuzz/corpus/
 # make package - a Debian package of the plain build, in $(BUILD)/
 # make translations - lupdate: the .ts files in translations/ take the sources' new texts
@@ -50,6 +51,7 @@ bench: build
 	    "$$b" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
 	        --benchmark_report_aggregates_only=true || exit 1; done
 	python3 bench/rates/compare.py $(BUILD) $(BENCH_ROUNDS)
+	python3 bench/cli/measure.py $(BUILD) --rounds $(BENCH_ROUNDS)
 	python3 bench/startup/measure.py $(BUILD) --rounds $(BENCH_ROUNDS)
 
 # The fuzz targets build with clang, apart from the rest, from src/core alone.

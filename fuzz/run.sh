@@ -13,6 +13,7 @@ if [ "$1" = "--one" ]; then
     mkdir -p "$build/corpus/$target"
     case "$target" in
         fuzz_rates_* | fuzz_history) dict="$here/rates.dict" ;;
+        fuzz_list) dict="$here/list.dict" ;;
         *) dict="$here/numbers.dict" ;;
     esac
     if "$build/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
@@ -33,5 +34,5 @@ build=$1 seconds=$2 jobs=$3
 rm -rf "$build/artifacts" "$build/logs"
 mkdir -p "$build/artifacts" "$build/logs"
 printf '%s\n' fuzz_to_number fuzz_to_text fuzz_format fuzz_separators fuzz_conversion \
-    fuzz_rates_xml fuzz_rates_csv fuzz_rates_zip fuzz_history |
+    fuzz_list fuzz_rates_xml fuzz_rates_csv fuzz_rates_zip fuzz_history |
     xargs -P "$jobs" -I '{}' "$here/run.sh" --one "$build" "$seconds" '{}'

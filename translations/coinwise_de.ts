@@ -351,6 +351,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::Cli</name>
+    <message>
+        <source>Coinwise on the command line.
+
+Commands:
+  convert AMOUNT CODE   the amount in the currencies of your buttons
+  convert-list FILE     a CSV or tab-separated list of dates, amounts and
+                        currencies, each at its day&apos;s rates
+  rates                 the rates in use, or of a day (--date)
+  update                fetch today&apos;s rates into the history held
+  import FILE           read a rate file of the bank&apos;s into the history held
+
+Exit status: 0 done, 1 bad input, 2 no rates held for the day.</source>
+        <extracomment>The commands of coinwise-cli; their names and the words in capitals stay as they are.</extracomment>
+        <translation>Coinwise auf der Kommandozeile.
+
+Befehle:
+  convert AMOUNT CODE   der Betrag in den Währungen Ihrer Schaltflächen
+  convert-list FILE     eine CSV- oder tabulatorgetrennte Liste von Datumsangaben,
+                        Beträgen und Währungen, jede Zeile zu den Kursen ihres Tages
+  rates                 die verwendeten Kurse oder die eines Tages (--date)
+  update                die heutigen Kurse in den gespeicherten Kursverlauf holen
+  import FILE           eine Kursdatei der Bank in den gespeicherten Kursverlauf lesen
+
+Exit-Status: 0 erledigt, 1 ungültige Eingabe, 2 keine Kurse für den Tag gespeichert.</translation>
+    </message>
+    <message>
+        <source>The command and its arguments.</source>
+        <translation>Der Befehl und seine Argumente.</translation>
+    </message>
+    <message>
+        <source>The day whose rates to use: 2021-03-04, or as your locale writes dates.</source>
+        <translation>Der Tag, dessen Kurse verwendet werden: 2021-03-04 oder wie Ihr Gebietsschema Datumsangaben schreibt.</translation>
+    </message>
+    <message>
+        <source>The currencies to convert to, by code or name, separated by commas.</source>
+        <translation>Die Zielwährungen, als Code oder Name, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>table (the default, in your locale&apos;s numbers), csv or json (with a decimal point).</source>
+        <translation>table (Vorgabe, mit den Zahlen Ihres Gebietsschemas), csv oder json (mit Dezimalpunkt).</translation>
+    </message>
+    <message>
+        <source>convert-list: the numbers of the date, amount and currency columns, counted from 1.</source>
+        <translation>convert-list: die Nummern der Spalten für Datum, Betrag und Währung, ab 1 gezählt.</translation>
+    </message>
+    <message>
+        <source>update: the bank&apos;s rates of every working day since 1999 (about 1 MB).</source>
+        <translation>update: die Kurse der Bank für jeden Arbeitstag seit 1999 (etwa 1 MB).</translation>
+    </message>
+    <message>
+        <source>update, import: put the newest rates read into use, as the window does.</source>
+        <translation>update, import: die neuesten gelesenen Kurse verwenden, wie es das Fenster tut.</translation>
+    </message>
+    <message>
+        <source>Try “%1 --help”.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Versuchen Sie „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>“%1” is no format: use table, csv or json.</source>
+        <extracomment>%1 is what the user gave; table, csv and json stay as they are.</extracomment>
+        <translation>„%1“ ist kein Format: Verwenden Sie table, csv oder json.</translation>
+    </message>
+    <message>
+        <source>Name a command: convert, convert-list, rates, update or import.</source>
+        <translation>Geben Sie einen Befehl an: convert, convert-list, rates, update oder import.</translation>
+    </message>
+    <message>
+        <source>There is no command “%1”.</source>
+        <extracomment>%1 is what the user gave.</extracomment>
+        <translation>Es gibt keinen Befehl „%1“.</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for %1.</source>
+        <extracomment>%1 is a command&apos;s name.</extracomment>
+        <translation>Falsche Argumente für %1.</translation>
+    </message>
+    <message>
+        <source>Rates of %1: %2</source>
+        <extracomment>%1 is a date, %2 why that day&apos;s rates were used.</extracomment>
+        <translation>Kurse vom %1: %2</translation>
+    </message>
+    <message>
+        <source>“%1 update --history” downloads the bank&apos;s rates of every working day since 1999.</source>
+        <translation>„%1 update --history“ lädt die Kurse der Bank für jeden Arbeitstag seit 1999 herunter.</translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation>Ihre eigenen Kurse</translation>
+    </message>
+    <message>
+        <source>The rates Coinwise came with</source>
+        <translation>Die mit Coinwise gelieferten Kurse</translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Kurse vom %1 (Europäische Zentralbank)</translation>
+    </message>
+    <message>
+        <source>Units per %1</source>
+        <extracomment>%1 is the name of the base currency: Euro or US Dollar.</extracomment>
+        <translation>Einheiten je %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>--columns takes the numbers of the date, amount and currency columns, such as 1,3,2.</source>
+        <translation>--columns erwartet die Nummern der Spalten für Datum, Betrag und Währung, etwa 1,3,2.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot tell which columns hold the dates, the amounts and the currencies: name them with --columns.</source>
+        <translation>Coinwise kann nicht erkennen, welche Spalten Datum, Betrag und Währung enthalten: Geben Sie sie mit --columns an.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1 is a row number of the list, %2 what is wrong with it.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Rates read from %1. The history held runs from %2 to %3.</source>
+        <extracomment>%1 is a file name, %2 and %3 dates.</extracomment>
+        <translation>Kurse aus %1 gelesen. Der gespeicherte Kursverlauf reicht vom %2 bis zum %3.</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save the rates to its settings file %1.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Coinwise konnte die Kurse nicht in seiner Einstellungsdatei %1 speichern.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are now in use.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Die Kurse vom %1 werden jetzt verwendet.</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
@@ -397,6 +537,296 @@
     <message>
         <source>Help text</source>
         <translation>Hilfetext</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListDialog</name>
+    <message>
+        <source>Convert a List</source>
+        <translation>Liste umrechnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>Zeilen &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet: a date, an amount and a currency in each</source>
+        <translation>Aus einer Tabellenkalkulation kopierte Zeilen mit je einem Datum, einem Betrag und einer Währung</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>&amp;Währung:</translation>
+    </message>
+    <message>
+        <source>First row holds &amp;headings</source>
+        <translation>Erste Zeile enthält &amp;Überschriften</translation>
+    </message>
+    <message>
+        <source>Convert &amp;to:</source>
+        <translation>&amp;Umrechnen in:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>The rows and totals as tab-separated text, for a spreadsheet</source>
+        <translation>Die Zeilen und Summen als tabulatorgetrennter Text für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Lists of amounts (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Betragslisten (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Eingefügte Zeilen</translation>
+    </message>
+    <message>
+        <source>Reading the list...</source>
+        <translation>Die Liste wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>%1 is a column&apos;s number, counted from 1.</extracomment>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns that hold the dates, the amounts and the currencies.</source>
+        <translation>Wählen Sie die Spalten mit Datum, Betrag und Währung.</translation>
+    </message>
+    <message>
+        <source>Choose the currencies to convert to.</source>
+        <translation>Wählen Sie die Währungen, in die umgerechnet wird.</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Wird umgerechnet...</translation>
+    </message>
+    <message>
+        <source>Open a CSV or tab-separated file, or paste rows copied from a spreadsheet.</source>
+        <translation>Öffnen Sie eine CSV- oder tabulatorgetrennte Datei oder fügen Sie aus einer Tabellenkalkulation kopierte Zeilen ein.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover some days of the list.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that lists convert offline afterwards.</source>
+        <translation>Der gespeicherte Kursverlauf deckt einige Tage der Liste nicht ab.
+
+Die Kurse der Europäischen Zentralbank für jeden Arbeitstag seit 1999 herunterladen (etwa 1 MB)? Sie werden auf diesem Computer gespeichert, sodass Listen danach auch offline umgerechnet werden.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Wird kopiert...</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>Part of a file name: the list card.csv is saved as card-converted.csv.</extracomment>
+        <translation>umgerechnet</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1: %2</source>
+        <extracomment>%1 is a file name, %2 why it could not be written.</extracomment>
+        <translation>Coinwise konnte %1 nicht speichern: %2</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListWording</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A text of the user&apos;s list, quoted: %1 is the text.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The list holds no rows.</source>
+        <translation>Die Liste enthält keine Zeilen.</translation>
+    </message>
+    <message>
+        <source>This is not a text file. Coinwise reads lists saved as CSV or as tab-separated text.</source>
+        <translation>Dies ist keine Textdatei. Coinwise liest Listen, die als CSV oder als tabulatorgetrennter Text gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than Coinwise reads at once. Split it into smaller files.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>Die Datei ist größer als %1 MB, mehr als Coinwise auf einmal liest. Teilen Sie sie in kleinere Dateien auf.</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 rows, more than Coinwise reads at once. Split it into smaller lists.</source>
+        <extracomment>%1 is a number of rows.</extracomment>
+        <translation>Die Liste hat mehr als %1 Zeilen, mehr als Coinwise auf einmal liest. Teilen Sie sie in kleinere Listen auf.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rows after it cannot be told apart.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Das Anführungszeichen, das in Zeile %1 beginnt, wird nie geschlossen, daher lassen sich die Zeilen danach nicht trennen.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>No date.</source>
+        <translation>Kein Datum.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date that Coinwise reads, such as 2021-03-04 or %2.</source>
+        <extracomment>%1 is the text of the list, %2 a date as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 ist kein Datum, das Coinwise liest, wie 2021-03-04 oder %2.</translation>
+    </message>
+    <message>
+        <source>There is no such day as %1.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>Einen Tag %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 could be %2 or %3: write the date as %4 or %5.</source>
+        <extracomment>%1 is the text of the list; %2 and %3 the two days it could be; %4 and %5 the same days in ISO form.</extracomment>
+        <translation>%1 kann %2 oder %3 sein: Schreiben Sie das Datum als %4 oder %5.</translation>
+    </message>
+    <message>
+        <source>%1 could be read as two different days.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 lässt sich als zwei verschiedene Tage lesen.</translation>
+    </message>
+    <message>
+        <source>No amount.</source>
+        <translation>Kein Betrag.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount as your locale writes numbers, such as %2.</source>
+        <extracomment>%1 is the text of the list, %2 a number as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 ist kein Betrag, wie Ihr Gebietsschema Zahlen schreibt, etwa %2.</translation>
+    </message>
+    <message>
+        <source>No currency.</source>
+        <translation>Keine Währung.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a currency code nor the name of a currency.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 ist weder ein Währungscode noch der Name einer Währung.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank has never published a rate for %1.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Die Europäische Zentralbank hat nie einen Kurs für %1 veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>There are no rates before %1, the European Central Bank&apos;s first day.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Vor dem %1, dem ersten Tag der Europäischen Zentralbank, gibt es keine Kurse.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover this day.</source>
+        <translation>Der gespeicherte Kursverlauf deckt diesen Tag nicht ab.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank published no rate for %1 on %2.</source>
+        <extracomment>%1 is a currency code, %2 a date.</extracomment>
+        <translation>Die Europäische Zentralbank hat am %2 keinen Kurs für %1 veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The result is too large a number.</source>
+        <translation>Das Ergebnis ist eine zu große Zahl.</translation>
+    </message>
+    <message>
+        <source>A weekend: the rates of the last working day before it.</source>
+        <translation>Ein Wochenende: die Kurse des letzten Arbeitstages davor.</translation>
+    </message>
+    <message>
+        <source>A holiday without rates: the rates of the last working day before it.</source>
+        <translation>Ein Feiertag ohne Kurse: die Kurse des letzten Arbeitstages davor.</translation>
+    </message>
+    <message>
+        <source>No rates held for this day: the rates of the last day held before it.</source>
+        <translation>Für diesen Tag sind keine Kurse gespeichert: die Kurse des letzten gespeicherten Tages davor.</translation>
+    </message>
+    <message>
+        <source>After the newest day held: the rates of that day.</source>
+        <translation>Nach dem neuesten gespeicherten Tag: die Kurse dieses Tages.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Rates of</source>
+        <translation>Kurse vom</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>The heading of a column of rates: units of the currency %1 (a code) for one unit of the row&apos;s currency.</extracomment>
+        <translation>Kurs %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>No rate for %1 on that day.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>An diesem Tag kein Kurs für %1.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of rows.</extracomment>
+        <translation>Umgerechnete Zeilen: %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1584,10 @@ Die Schaltflächen dieser Währungen behalten ihre bisherigen Kurse, bis Sie die
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
         <translation>Die Einstellungen enthalten Währungen, die Coinwise nicht kennt: %1. Die betreffenden Schaltflächen zeigen wieder ihre ursprünglichen Währungen.</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;List...</source>
+        <translation>&amp;Liste umrechnen...</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::Cli</name>
+    <message>
+        <source>Coinwise on the command line.
+
+Commands:
+  convert AMOUNT CODE   the amount in the currencies of your buttons
+  convert-list FILE     a CSV or tab-separated list of dates, amounts and
+                        currencies, each at its day&apos;s rates
+  rates                 the rates in use, or of a day (--date)
+  update                fetch today&apos;s rates into the history held
+  import FILE           read a rate file of the bank&apos;s into the history held
+
+Exit status: 0 done, 1 bad input, 2 no rates held for the day.</source>
+        <extracomment>The commands of coinwise-cli; their names and the words in capitals stay as they are.</extracomment>
+        <translation>Το Coinwise από τη γραμμή εντολών.
+
+Εντολές:
+  convert AMOUNT CODE   το ποσό στα νομίσματα των κουμπιών σας
+  convert-list FILE     λίστα CSV ή διαχωρισμένη με στηλοθέτες με ημερομηνίες,
+                        ποσά και νομίσματα, κάθε γραμμή με τις ισοτιμίες της ημέρας της
+  rates                 οι ισοτιμίες σε χρήση, ή αυτές μιας ημέρας (--date)
+  update                φέρνει τις σημερινές ισοτιμίες στο αποθηκευμένο ιστορικό
+  import FILE           διαβάζει ένα αρχείο ισοτιμιών της τράπεζας στο αποθηκευμένο ιστορικό
+
+Κατάσταση εξόδου: 0 ολοκληρώθηκε, 1 λανθασμένα δεδομένα, 2 δεν υπάρχουν αποθηκευμένες ισοτιμίες για την ημέρα.</translation>
+    </message>
+    <message>
+        <source>The command and its arguments.</source>
+        <translation>Η εντολή και τα ορίσματά της.</translation>
+    </message>
+    <message>
+        <source>The day whose rates to use: 2021-03-04, or as your locale writes dates.</source>
+        <translation>Η ημέρα της οποίας οι ισοτιμίες χρησιμοποιούνται: 2021-03-04, ή όπως γράφουν τις ημερομηνίες οι τοπικές σας ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>The currencies to convert to, by code or name, separated by commas.</source>
+        <translation>Τα νομίσματα στα οποία γίνεται η μετατροπή, με κωδικό ή όνομα, χωρισμένα με κόμματα.</translation>
+    </message>
+    <message>
+        <source>table (the default, in your locale&apos;s numbers), csv or json (with a decimal point).</source>
+        <translation>table (προεπιλογή, με τους αριθμούς των τοπικών σας ρυθμίσεων), csv ή json (με τελεία ως υποδιαστολή).</translation>
+    </message>
+    <message>
+        <source>convert-list: the numbers of the date, amount and currency columns, counted from 1.</source>
+        <translation>convert-list: οι αριθμοί των στηλών ημερομηνίας, ποσού και νομίσματος, μετρώντας από το 1.</translation>
+    </message>
+    <message>
+        <source>update: the bank&apos;s rates of every working day since 1999 (about 1 MB).</source>
+        <translation>update: οι ισοτιμίες της τράπεζας για κάθε εργάσιμη ημέρα από το 1999 (περίπου 1 MB).</translation>
+    </message>
+    <message>
+        <source>update, import: put the newest rates read into use, as the window does.</source>
+        <translation>update, import: θέτει σε χρήση τις πιο πρόσφατες ισοτιμίες που διαβάστηκαν, όπως κάνει το παράθυρο.</translation>
+    </message>
+    <message>
+        <source>Try “%1 --help”.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Δοκιμάστε «%1 --help».</translation>
+    </message>
+    <message>
+        <source>“%1” is no format: use table, csv or json.</source>
+        <extracomment>%1 is what the user gave; table, csv and json stay as they are.</extracomment>
+        <translation>Το «%1» δεν είναι μορφή: χρησιμοποιήστε table, csv ή json.</translation>
+    </message>
+    <message>
+        <source>Name a command: convert, convert-list, rates, update or import.</source>
+        <translation>Δώστε μια εντολή: convert, convert-list, rates, update ή import.</translation>
+    </message>
+    <message>
+        <source>There is no command “%1”.</source>
+        <extracomment>%1 is what the user gave.</extracomment>
+        <translation>Δεν υπάρχει εντολή «%1».</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for %1.</source>
+        <extracomment>%1 is a command&apos;s name.</extracomment>
+        <translation>Λανθασμένα ορίσματα για την εντολή %1.</translation>
+    </message>
+    <message>
+        <source>Rates of %1: %2</source>
+        <extracomment>%1 is a date, %2 why that day&apos;s rates were used.</extracomment>
+        <translation>Ισοτιμίες %1: %2</translation>
+    </message>
+    <message>
+        <source>“%1 update --history” downloads the bank&apos;s rates of every working day since 1999.</source>
+        <translation>Το «%1 update --history» κατεβάζει τις ισοτιμίες της τράπεζας για κάθε εργάσιμη ημέρα από το 1999.</translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation>Οι δικές σας ισοτιμίες</translation>
+    </message>
+    <message>
+        <source>The rates Coinwise came with</source>
+        <translation>Οι ισοτιμίες με τις οποίες ήρθε το Coinwise</translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Ισοτιμίες %1 (Ευρωπαϊκή Κεντρική Τράπεζα)</translation>
+    </message>
+    <message>
+        <source>Units per %1</source>
+        <extracomment>%1 is the name of the base currency: Euro or US Dollar.</extracomment>
+        <translation>Μονάδες ανά %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Το %1 δεν μπορεί να διαβαστεί: %2</translation>
+    </message>
+    <message>
+        <source>--columns takes the numbers of the date, amount and currency columns, such as 1,3,2.</source>
+        <translation>Το --columns δέχεται τους αριθμούς των στηλών ημερομηνίας, ποσού και νομίσματος, π.χ. 1,3,2.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot tell which columns hold the dates, the amounts and the currencies: name them with --columns.</source>
+        <translation>Το Coinwise δεν μπορεί να καταλάβει ποιες στήλες περιέχουν τις ημερομηνίες, τα ποσά και τα νομίσματα: δηλώστε τες με το --columns.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1 is a row number of the list, %2 what is wrong with it.</extracomment>
+        <translation>Γραμμή %1: %2</translation>
+    </message>
+    <message>
+        <source>Rates read from %1. The history held runs from %2 to %3.</source>
+        <extracomment>%1 is a file name, %2 and %3 dates.</extracomment>
+        <translation>Διαβάστηκαν ισοτιμίες από το %1. Το αποθηκευμένο ιστορικό καλύπτει από %2 έως %3.</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save the rates to its settings file %1.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Το Coinwise δεν μπόρεσε να αποθηκεύσει τις ισοτιμίες στο αρχείο ρυθμίσεών του %1.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are now in use.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Οι ισοτιμίες %1 χρησιμοποιούνται πλέον.</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
@@ -397,6 +537,296 @@
     <message>
         <source>Help text</source>
         <translation>Κείμενο βοήθειας</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListDialog</name>
+    <message>
+        <source>Convert a List</source>
+        <translation>Μετατροπή λίστας</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Άνοιγμα αρχείου...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>&amp;Επικόλληση γραμμών</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet: a date, an amount and a currency in each</source>
+        <translation>Γραμμές αντιγραμμένες από υπολογιστικό φύλλο, καθεμία με ημερομηνία, ποσό και νόμισμα</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Ημερομηνία:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Ποσό:</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>&amp;Νόμισμα:</translation>
+    </message>
+    <message>
+        <source>First row holds &amp;headings</source>
+        <translation>Η πρώτη γραμμή περιέχει επικεφα&amp;λίδες</translation>
+    </message>
+    <message>
+        <source>Convert &amp;to:</source>
+        <translation>Μετατροπή &amp;σε:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Αποθήκευση ως &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Αντι&amp;γραφή</translation>
+    </message>
+    <message>
+        <source>The rows and totals as tab-separated text, for a spreadsheet</source>
+        <translation>Οι γραμμές και τα σύνολα ως κείμενο διαχωρισμένο με στηλοθέτες, για υπολογιστικό φύλλο</translation>
+    </message>
+    <message>
+        <source>Lists of amounts (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Λίστες ποσών (*.csv *.tsv *.txt);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Το %1 δεν μπορεί να διαβαστεί: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Γραμμές που επικολλήθηκαν</translation>
+    </message>
+    <message>
+        <source>Reading the list...</source>
+        <translation>Ανάγνωση της λίστας...</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>%1 is a column&apos;s number, counted from 1.</extracomment>
+        <translation>Στήλη %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns that hold the dates, the amounts and the currencies.</source>
+        <translation>Επιλέξτε τις στήλες με τις ημερομηνίες, τα ποσά και τα νομίσματα.</translation>
+    </message>
+    <message>
+        <source>Choose the currencies to convert to.</source>
+        <translation>Επιλέξτε τα νομίσματα στα οποία θα γίνει η μετατροπή.</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Μετατροπή...</translation>
+    </message>
+    <message>
+        <source>Open a CSV or tab-separated file, or paste rows copied from a spreadsheet.</source>
+        <translation>Ανοίξτε ένα αρχείο CSV ή διαχωρισμένο με στηλοθέτες, ή επικολλήστε γραμμές αντιγραμμένες από υπολογιστικό φύλλο.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover some days of the list.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that lists convert offline afterwards.</source>
+        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών δεν καλύπτει ορισμένες ημέρες της λίστας.
+
+Να γίνει λήψη των ισοτιμιών της Ευρωπαϊκής Κεντρικής Τράπεζας για κάθε εργάσιμη ημέρα από το 1999 (περίπου 1 MB); Φυλάσσονται σε αυτόν τον υπολογιστή, ώστε στη συνέχεια οι λίστες να μετατρέπονται και χωρίς σύνδεση.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Αντιγραφή...</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>Part of a file name: the list card.csv is saved as card-converted.csv.</extracomment>
+        <translation>μετατροπή</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Αποθήκευση ως CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Αρχεία CSV (*.csv);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Αποθήκευση...</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1: %2</source>
+        <extracomment>%1 is a file name, %2 why it could not be written.</extracomment>
+        <translation>Το Coinwise δεν μπόρεσε να αποθηκεύσει το %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListWording</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A text of the user&apos;s list, quoted: %1 is the text.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The list holds no rows.</source>
+        <translation>Η λίστα δεν περιέχει γραμμές.</translation>
+    </message>
+    <message>
+        <source>This is not a text file. Coinwise reads lists saved as CSV or as tab-separated text.</source>
+        <translation>Αυτό δεν είναι αρχείο κειμένου. Το Coinwise διαβάζει λίστες αποθηκευμένες ως CSV ή ως κείμενο διαχωρισμένο με στηλοθέτες.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than Coinwise reads at once. Split it into smaller files.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>Το αρχείο είναι μεγαλύτερο από %1 MB, περισσότερο από όσο διαβάζει το Coinwise με μία φορά. Χωρίστε το σε μικρότερα αρχεία.</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 rows, more than Coinwise reads at once. Split it into smaller lists.</source>
+        <extracomment>%1 is a number of rows.</extracomment>
+        <translation>Η λίστα έχει περισσότερες από %1 γραμμές, περισσότερες από όσες διαβάζει το Coinwise με μία φορά. Χωρίστε τη σε μικρότερες λίστες.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rows after it cannot be told apart.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Τα εισαγωγικά που ανοίγουν στη γραμμή %1 δεν κλείνουν ποτέ, οπότε οι γραμμές μετά από αυτά δεν μπορούν να διακριθούν.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Ακυρώθηκε.</translation>
+    </message>
+    <message>
+        <source>No date.</source>
+        <translation>Χωρίς ημερομηνία.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date that Coinwise reads, such as 2021-03-04 or %2.</source>
+        <extracomment>%1 is the text of the list, %2 a date as the user&apos;s locale writes it.</extracomment>
+        <translation>Το %1 δεν είναι ημερομηνία που διαβάζει το Coinwise, όπως 2021-03-04 ή %2.</translation>
+    </message>
+    <message>
+        <source>There is no such day as %1.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>Η ημέρα %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>%1 could be %2 or %3: write the date as %4 or %5.</source>
+        <extracomment>%1 is the text of the list; %2 and %3 the two days it could be; %4 and %5 the same days in ISO form.</extracomment>
+        <translation>Το %1 μπορεί να είναι %2 ή %3: γράψτε την ημερομηνία ως %4 ή %5.</translation>
+    </message>
+    <message>
+        <source>%1 could be read as two different days.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>Το %1 μπορεί να διαβαστεί ως δύο διαφορετικές ημέρες.</translation>
+    </message>
+    <message>
+        <source>No amount.</source>
+        <translation>Χωρίς ποσό.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount as your locale writes numbers, such as %2.</source>
+        <extracomment>%1 is the text of the list, %2 a number as the user&apos;s locale writes it.</extracomment>
+        <translation>Το %1 δεν είναι ποσό γραμμένο σύμφωνα με τις τοπικές σας ρυθμίσεις, π.χ. %2.</translation>
+    </message>
+    <message>
+        <source>No currency.</source>
+        <translation>Χωρίς νόμισμα.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a currency code nor the name of a currency.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>Το %1 δεν είναι ούτε κωδικός νομίσματος ούτε όνομα νομίσματος.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank has never published a rate for %1.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Η Ευρωπαϊκή Κεντρική Τράπεζα δεν έχει δημοσιεύσει ποτέ ισοτιμία για το %1.</translation>
+    </message>
+    <message>
+        <source>There are no rates before %1, the European Central Bank&apos;s first day.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Δεν υπάρχουν ισοτιμίες πριν από %1, την πρώτη ημέρα της Ευρωπαϊκής Κεντρικής Τράπεζας.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover this day.</source>
+        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών δεν καλύπτει αυτή την ημέρα.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank published no rate for %1 on %2.</source>
+        <extracomment>%1 is a currency code, %2 a date.</extracomment>
+        <translation>Η Ευρωπαϊκή Κεντρική Τράπεζα δεν δημοσίευσε ισοτιμία για το %1 στις %2.</translation>
+    </message>
+    <message>
+        <source>The result is too large a number.</source>
+        <translation>Το αποτέλεσμα είναι υπερβολικά μεγάλος αριθμός.</translation>
+    </message>
+    <message>
+        <source>A weekend: the rates of the last working day before it.</source>
+        <translation>Σαββατοκύριακο: οι ισοτιμίες της τελευταίας εργάσιμης ημέρας πριν από αυτό.</translation>
+    </message>
+    <message>
+        <source>A holiday without rates: the rates of the last working day before it.</source>
+        <translation>Αργία χωρίς ισοτιμίες: οι ισοτιμίες της τελευταίας εργάσιμης ημέρας πριν από αυτήν.</translation>
+    </message>
+    <message>
+        <source>No rates held for this day: the rates of the last day held before it.</source>
+        <translation>Δεν υπάρχουν αποθηκευμένες ισοτιμίες για αυτή την ημέρα: οι ισοτιμίες της τελευταίας αποθηκευμένης ημέρας πριν από αυτήν.</translation>
+    </message>
+    <message>
+        <source>After the newest day held: the rates of that day.</source>
+        <translation>Μετά την πιο πρόσφατη αποθηκευμένη ημέρα: οι ισοτιμίες εκείνης της ημέρας.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Γραμμή</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Ποσό</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Νόμισμα</translation>
+    </message>
+    <message>
+        <source>Rates of</source>
+        <translation>Ισοτιμίες της</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>The heading of a column of rates: units of the currency %1 (a code) for one unit of the row&apos;s currency.</extracomment>
+        <translation>Ισοτιμία %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+    <message>
+        <source>No rate for %1 on that day.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Καμία ισοτιμία για το %1 εκείνη την ημέρα.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Σύνολο</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of rows.</extracomment>
+        <translation>Γραμμές που μετατράπηκαν: %1 από %2.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1584,10 @@ Their buttons keep the rates they had until you update the rates (Tools &gt; Upd
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
         <translation>Οι ρυθμίσεις αναφέρουν νομίσματα που δεν γνωρίζει το Coinwise: %1. Τα αντίστοιχα κουμπιά επανήλθαν στα αρχικά τους νομίσματα.</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;List...</source>
+        <translation>Μετατροπή &amp;λίστας...</translation>
     </message>
 </context>
 </TS>

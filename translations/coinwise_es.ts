@@ -351,6 +351,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::Cli</name>
+    <message>
+        <source>Coinwise on the command line.
+
+Commands:
+  convert AMOUNT CODE   the amount in the currencies of your buttons
+  convert-list FILE     a CSV or tab-separated list of dates, amounts and
+                        currencies, each at its day&apos;s rates
+  rates                 the rates in use, or of a day (--date)
+  update                fetch today&apos;s rates into the history held
+  import FILE           read a rate file of the bank&apos;s into the history held
+
+Exit status: 0 done, 1 bad input, 2 no rates held for the day.</source>
+        <extracomment>The commands of coinwise-cli; their names and the words in capitals stay as they are.</extracomment>
+        <translation>Coinwise en la línea de órdenes.
+
+Órdenes:
+  convert AMOUNT CODE   el importe en las monedas de sus botones
+  convert-list FILE     una lista CSV o separada por tabulaciones de fechas,
+                        importes y monedas, cada fila a los tipos de su día
+  rates                 los tipos en uso, o los de un día (--date)
+  update                trae los tipos de hoy al historial guardado
+  import FILE           lee un archivo de tipos del banco en el historial guardado
+
+Estado de salida: 0 hecho, 1 entrada incorrecta, 2 no hay tipos guardados para el día.</translation>
+    </message>
+    <message>
+        <source>The command and its arguments.</source>
+        <translation>La orden y sus argumentos.</translation>
+    </message>
+    <message>
+        <source>The day whose rates to use: 2021-03-04, or as your locale writes dates.</source>
+        <translation>El día cuyos tipos se usan: 2021-03-04, o como su configuración regional escribe las fechas.</translation>
+    </message>
+    <message>
+        <source>The currencies to convert to, by code or name, separated by commas.</source>
+        <translation>Las monedas a las que convertir, por código o nombre, separadas por comas.</translation>
+    </message>
+    <message>
+        <source>table (the default, in your locale&apos;s numbers), csv or json (with a decimal point).</source>
+        <translation>table (predeterminado, con los números de su configuración regional), csv o json (con punto decimal).</translation>
+    </message>
+    <message>
+        <source>convert-list: the numbers of the date, amount and currency columns, counted from 1.</source>
+        <translation>convert-list: los números de las columnas de fecha, importe y moneda, contando desde 1.</translation>
+    </message>
+    <message>
+        <source>update: the bank&apos;s rates of every working day since 1999 (about 1 MB).</source>
+        <translation>update: los tipos del banco de cada día hábil desde 1999 (aprox. 1 MB).</translation>
+    </message>
+    <message>
+        <source>update, import: put the newest rates read into use, as the window does.</source>
+        <translation>update, import: pone en uso los tipos más recientes leídos, como hace la ventana.</translation>
+    </message>
+    <message>
+        <source>Try “%1 --help”.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Pruebe «%1 --help».</translation>
+    </message>
+    <message>
+        <source>“%1” is no format: use table, csv or json.</source>
+        <extracomment>%1 is what the user gave; table, csv and json stay as they are.</extracomment>
+        <translation>«%1» no es un formato: use table, csv o json.</translation>
+    </message>
+    <message>
+        <source>Name a command: convert, convert-list, rates, update or import.</source>
+        <translation>Indique una orden: convert, convert-list, rates, update o import.</translation>
+    </message>
+    <message>
+        <source>There is no command “%1”.</source>
+        <extracomment>%1 is what the user gave.</extracomment>
+        <translation>No existe la orden «%1».</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for %1.</source>
+        <extracomment>%1 is a command&apos;s name.</extracomment>
+        <translation>Argumentos incorrectos para %1.</translation>
+    </message>
+    <message>
+        <source>Rates of %1: %2</source>
+        <extracomment>%1 is a date, %2 why that day&apos;s rates were used.</extracomment>
+        <translation>Tipos del %1: %2</translation>
+    </message>
+    <message>
+        <source>“%1 update --history” downloads the bank&apos;s rates of every working day since 1999.</source>
+        <translation>«%1 update --history» descarga los tipos del banco de cada día hábil desde 1999.</translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation>Sus propios tipos</translation>
+    </message>
+    <message>
+        <source>The rates Coinwise came with</source>
+        <translation>Los tipos que trae Coinwise</translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Tipos del %1 (Banco Central Europeo)</translation>
+    </message>
+    <message>
+        <source>Units per %1</source>
+        <extracomment>%1 is the name of the base currency: Euro or US Dollar.</extracomment>
+        <translation>Unidades por %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>--columns takes the numbers of the date, amount and currency columns, such as 1,3,2.</source>
+        <translation>--columns requiere los números de las columnas de fecha, importe y moneda, por ejemplo 1,3,2.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot tell which columns hold the dates, the amounts and the currencies: name them with --columns.</source>
+        <translation>Coinwise no puede saber qué columnas contienen las fechas, los importes y las monedas: indíquelas con --columns.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1 is a row number of the list, %2 what is wrong with it.</extracomment>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Rates read from %1. The history held runs from %2 to %3.</source>
+        <extracomment>%1 is a file name, %2 and %3 dates.</extracomment>
+        <translation>Tipos leídos de %1. El historial guardado va del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save the rates to its settings file %1.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Coinwise no pudo guardar los tipos en su archivo de configuración %1.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are now in use.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Ahora se usan los tipos del %1.</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
@@ -397,6 +537,296 @@
     <message>
         <source>Help text</source>
         <translation>Texto de la ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListDialog</name>
+    <message>
+        <source>Convert a List</source>
+        <translation>Convertir una lista</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Abrir archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>&amp;Pegar filas</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet: a date, an amount and a currency in each</source>
+        <translation>Filas copiadas de una hoja de cálculo, cada una con una fecha, un importe y una moneda</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Importe:</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>&amp;Moneda:</translation>
+    </message>
+    <message>
+        <source>First row holds &amp;headings</source>
+        <translation>La primera fila contiene &amp;encabezados</translation>
+    </message>
+    <message>
+        <source>Convert &amp;to:</source>
+        <translation>Con&amp;vertir a:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>The rows and totals as tab-separated text, for a spreadsheet</source>
+        <translation>Las filas y los totales como texto separado por tabulaciones, para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Lists of amounts (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Listas de importes (*.csv *.tsv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Filas pegadas</translation>
+    </message>
+    <message>
+        <source>Reading the list...</source>
+        <translation>Leyendo la lista...</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>%1 is a column&apos;s number, counted from 1.</extracomment>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns that hold the dates, the amounts and the currencies.</source>
+        <translation>Elija las columnas de las fechas, los importes y las monedas.</translation>
+    </message>
+    <message>
+        <source>Choose the currencies to convert to.</source>
+        <translation>Elija las monedas a las que convertir.</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Convirtiendo...</translation>
+    </message>
+    <message>
+        <source>Open a CSV or tab-separated file, or paste rows copied from a spreadsheet.</source>
+        <translation>Abra un archivo CSV o separado por tabulaciones, o pegue filas copiadas de una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover some days of the list.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that lists convert offline afterwards.</source>
+        <translation>El historial de tipos guardado no abarca algunos días de la lista.
+
+¿Descargar los tipos del Banco Central Europeo de cada día hábil desde 1999 (aprox. 1 MB)? Se guardan en este ordenador, de modo que después las listas se convierten sin conexión.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Copiando...</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>Part of a file name: the list card.csv is saved as card-converted.csv.</extracomment>
+        <translation>convertido</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Guardando...</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1: %2</source>
+        <extracomment>%1 is a file name, %2 why it could not be written.</extracomment>
+        <translation>Coinwise no pudo guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListWording</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A text of the user&apos;s list, quoted: %1 is the text.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The list holds no rows.</source>
+        <translation>La lista no contiene filas.</translation>
+    </message>
+    <message>
+        <source>This is not a text file. Coinwise reads lists saved as CSV or as tab-separated text.</source>
+        <translation>Esto no es un archivo de texto. Coinwise lee listas guardadas como CSV o como texto separado por tabulaciones.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than Coinwise reads at once. Split it into smaller files.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>El archivo ocupa más de %1 MB, más de lo que Coinwise lee de una vez. Divídalo en archivos más pequeños.</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 rows, more than Coinwise reads at once. Split it into smaller lists.</source>
+        <extracomment>%1 is a number of rows.</extracomment>
+        <translation>La lista tiene más de %1 filas, más de las que Coinwise lee de una vez. Divídala en listas más pequeñas.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rows after it cannot be told apart.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Las comillas que se abren en la línea %1 no se cierran nunca, así que las filas siguientes no se pueden separar.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>No date.</source>
+        <translation>Sin fecha.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date that Coinwise reads, such as 2021-03-04 or %2.</source>
+        <extracomment>%1 is the text of the list, %2 a date as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 no es una fecha que Coinwise sepa leer, como 2021-03-04 o %2.</translation>
+    </message>
+    <message>
+        <source>There is no such day as %1.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>El día %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 could be %2 or %3: write the date as %4 or %5.</source>
+        <extracomment>%1 is the text of the list; %2 and %3 the two days it could be; %4 and %5 the same days in ISO form.</extracomment>
+        <translation>%1 puede ser %2 o %3: escriba la fecha como %4 o %5.</translation>
+    </message>
+    <message>
+        <source>%1 could be read as two different days.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 puede leerse como dos días distintos.</translation>
+    </message>
+    <message>
+        <source>No amount.</source>
+        <translation>Sin importe.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount as your locale writes numbers, such as %2.</source>
+        <extracomment>%1 is the text of the list, %2 a number as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 no es un importe escrito según su configuración regional, como %2.</translation>
+    </message>
+    <message>
+        <source>No currency.</source>
+        <translation>Sin moneda.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a currency code nor the name of a currency.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 no es ni un código de moneda ni el nombre de una moneda.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank has never published a rate for %1.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>El Banco Central Europeo nunca ha publicado un tipo para %1.</translation>
+    </message>
+    <message>
+        <source>There are no rates before %1, the European Central Bank&apos;s first day.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>No hay tipos antes del %1, el primer día del Banco Central Europeo.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover this day.</source>
+        <translation>El historial de tipos guardado no abarca este día.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank published no rate for %1 on %2.</source>
+        <extracomment>%1 is a currency code, %2 a date.</extracomment>
+        <translation>El Banco Central Europeo no publicó ningún tipo para %1 el %2.</translation>
+    </message>
+    <message>
+        <source>The result is too large a number.</source>
+        <translation>El resultado es un número demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A weekend: the rates of the last working day before it.</source>
+        <translation>Un fin de semana: los tipos del último día hábil anterior.</translation>
+    </message>
+    <message>
+        <source>A holiday without rates: the rates of the last working day before it.</source>
+        <translation>Un festivo sin tipos: los tipos del último día hábil anterior.</translation>
+    </message>
+    <message>
+        <source>No rates held for this day: the rates of the last day held before it.</source>
+        <translation>No hay tipos guardados para este día: los tipos del último día guardado anterior.</translation>
+    </message>
+    <message>
+        <source>After the newest day held: the rates of that day.</source>
+        <translation>Posterior al día guardado más reciente: los tipos de ese día.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Rates of</source>
+        <translation>Tipos del</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>The heading of a column of rates: units of the currency %1 (a code) for one unit of the row&apos;s currency.</extracomment>
+        <translation>Tipo %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>No rate for %1 on that day.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Ningún tipo para %1 ese día.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of rows.</extracomment>
+        <translation>Filas convertidas: %1 de %2.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1584,10 @@ Los botones de esas monedas conservan sus tipos de cambio actuales hasta que act
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
         <translation>La configuración menciona monedas que Coinwise no conoce: %1. Los botones correspondientes han vuelto a sus monedas originales.</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;List...</source>
+        <translation>Convertir una &amp;lista...</translation>
     </message>
 </context>
 </TS>

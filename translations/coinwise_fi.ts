@@ -351,6 +351,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::Cli</name>
+    <message>
+        <source>Coinwise on the command line.
+
+Commands:
+  convert AMOUNT CODE   the amount in the currencies of your buttons
+  convert-list FILE     a CSV or tab-separated list of dates, amounts and
+                        currencies, each at its day&apos;s rates
+  rates                 the rates in use, or of a day (--date)
+  update                fetch today&apos;s rates into the history held
+  import FILE           read a rate file of the bank&apos;s into the history held
+
+Exit status: 0 done, 1 bad input, 2 no rates held for the day.</source>
+        <extracomment>The commands of coinwise-cli; their names and the words in capitals stay as they are.</extracomment>
+        <translation>Coinwise komentoriviltä.
+
+Komennot:
+  convert AMOUNT CODE   summa painikkeidesi valuutoissa
+  convert-list FILE     CSV- tai sarkaimin eroteltu luettelo päivämääriä, summia ja
+                        valuuttoja, kukin rivi oman päivänsä kursseilla
+  rates                 käytössä olevat kurssit tai tietyn päivän kurssit (--date)
+  update                hae tämän päivän kurssit tallennettuun kurssihistoriaan
+  import FILE           lue pankin kurssitiedosto tallennettuun kurssihistoriaan
+
+Paluuarvo: 0 valmis, 1 virheellinen syöte, 2 päivälle ei ole tallennettu kursseja.</translation>
+    </message>
+    <message>
+        <source>The command and its arguments.</source>
+        <translation>Komento ja sen argumentit.</translation>
+    </message>
+    <message>
+        <source>The day whose rates to use: 2021-03-04, or as your locale writes dates.</source>
+        <translation>Päivä, jonka kursseja käytetään: 2021-03-04 tai alueasetustesi päivämäärämuodossa.</translation>
+    </message>
+    <message>
+        <source>The currencies to convert to, by code or name, separated by commas.</source>
+        <translation>Kohdevaluutat koodeina tai niminä pilkuilla eroteltuina.</translation>
+    </message>
+    <message>
+        <source>table (the default, in your locale&apos;s numbers), csv or json (with a decimal point).</source>
+        <translation>table (oletus, alueasetustesi lukumuodossa), csv tai json (desimaalipisteellä).</translation>
+    </message>
+    <message>
+        <source>convert-list: the numbers of the date, amount and currency columns, counted from 1.</source>
+        <translation>convert-list: päivämäärä-, summa- ja valuuttasarakkeen numerot 1:stä alkaen.</translation>
+    </message>
+    <message>
+        <source>update: the bank&apos;s rates of every working day since 1999 (about 1 MB).</source>
+        <translation>update: pankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt).</translation>
+    </message>
+    <message>
+        <source>update, import: put the newest rates read into use, as the window does.</source>
+        <translation>update, import: ota luetuista uusimmat kurssit käyttöön, kuten ikkuna tekee.</translation>
+    </message>
+    <message>
+        <source>Try “%1 --help”.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Kokeile ”%1 --help”.</translation>
+    </message>
+    <message>
+        <source>“%1” is no format: use table, csv or json.</source>
+        <extracomment>%1 is what the user gave; table, csv and json stay as they are.</extracomment>
+        <translation>”%1” ei ole muoto: käytä muotoa table, csv tai json.</translation>
+    </message>
+    <message>
+        <source>Name a command: convert, convert-list, rates, update or import.</source>
+        <translation>Anna komento: convert, convert-list, rates, update tai import.</translation>
+    </message>
+    <message>
+        <source>There is no command “%1”.</source>
+        <extracomment>%1 is what the user gave.</extracomment>
+        <translation>Komentoa ”%1” ei ole.</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for %1.</source>
+        <extracomment>%1 is a command&apos;s name.</extracomment>
+        <translation>Väärät argumentit komennolle %1.</translation>
+    </message>
+    <message>
+        <source>Rates of %1: %2</source>
+        <extracomment>%1 is a date, %2 why that day&apos;s rates were used.</extracomment>
+        <translation>Päivän %1 kurssit: %2</translation>
+    </message>
+    <message>
+        <source>“%1 update --history” downloads the bank&apos;s rates of every working day since 1999.</source>
+        <translation>”%1 update --history” lataa pankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen.</translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation>Omat kurssisi</translation>
+    </message>
+    <message>
+        <source>The rates Coinwise came with</source>
+        <translation>Coinwisen mukana tulleet kurssit</translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Päivän %1 kurssit (Euroopan keskuspankki)</translation>
+    </message>
+    <message>
+        <source>Units per %1</source>
+        <extracomment>%1 is the name of the base currency: Euro or US Dollar.</extracomment>
+        <translation>Yksikköä valuuttaa %1 kohden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Tiedostoa %1 ei voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>--columns takes the numbers of the date, amount and currency columns, such as 1,3,2.</source>
+        <translation>--columns odottaa päivämäärä-, summa- ja valuuttasarakkeen numeroita, esimerkiksi 1,3,2.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot tell which columns hold the dates, the amounts and the currencies: name them with --columns.</source>
+        <translation>Coinwise ei tunnista, missä sarakkeissa ovat päivämäärät, summat ja valuutat: anna ne valitsimella --columns.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1 is a row number of the list, %2 what is wrong with it.</extracomment>
+        <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>Rates read from %1. The history held runs from %2 to %3.</source>
+        <extracomment>%1 is a file name, %2 and %3 dates.</extracomment>
+        <translation>Kurssit luettu tiedostosta %1. Tallennettu kurssihistoria kattaa ajan %2–%3.</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save the rates to its settings file %1.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Coinwise ei voinut tallentaa kursseja asetustiedostoonsa %1.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are now in use.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Päivän %1 kurssit ovat nyt käytössä.</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
@@ -397,6 +537,296 @@
     <message>
         <source>Help text</source>
         <translation>Ohjeteksti</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListDialog</name>
+    <message>
+        <source>Convert a List</source>
+        <translation>Muunna luettelo</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Avaa tiedosto...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>&amp;Liitä rivit</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet: a date, an amount and a currency in each</source>
+        <translation>Taulukkolaskentaohjelmasta kopioidut rivit, joissa kussakin päivämäärä, summa ja valuutta</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>Päi&amp;vämäärä:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>S&amp;umma:</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>&amp;Valuutta:</translation>
+    </message>
+    <message>
+        <source>First row holds &amp;headings</source>
+        <translation>Ensimmäisellä rivillä on &amp;otsikot</translation>
+    </message>
+    <message>
+        <source>Convert &amp;to:</source>
+        <translation>&amp;Kohdevaluutat:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Esikatselu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peru</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Tallenna &amp;CSV-tiedostona...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;ioi</translation>
+    </message>
+    <message>
+        <source>The rows and totals as tab-separated text, for a spreadsheet</source>
+        <translation>Rivit ja summat sarkaimin eroteltuna tekstinä taulukkolaskentaohjelmaa varten</translation>
+    </message>
+    <message>
+        <source>Lists of amounts (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Summaluettelot (*.csv *.tsv *.txt);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Tiedostoa %1 ei voi lukea: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Liitetyt rivit</translation>
+    </message>
+    <message>
+        <source>Reading the list...</source>
+        <translation>Luetaan luetteloa...</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>%1 is a column&apos;s number, counted from 1.</extracomment>
+        <translation>Sarake %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns that hold the dates, the amounts and the currencies.</source>
+        <translation>Valitse sarakkeet, joissa ovat päivämäärät, summat ja valuutat.</translation>
+    </message>
+    <message>
+        <source>Choose the currencies to convert to.</source>
+        <translation>Valitse valuutat, joihin muunnetaan.</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Muunnetaan...</translation>
+    </message>
+    <message>
+        <source>Open a CSV or tab-separated file, or paste rows copied from a spreadsheet.</source>
+        <translation>Avaa CSV-tiedosto tai sarkaimin eroteltu tiedosto, tai liitä taulukkolaskentaohjelmasta kopioidut rivit.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover some days of the list.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that lists convert offline afterwards.</source>
+        <translation>Tallennettu kurssihistoria ei kata kaikkia luettelon päiviä.
+
+Ladataanko Euroopan keskuspankin kurssit jokaiselta pankkipäivältä vuodesta 1999 alkaen (noin 1 Mt)? Ne säilytetään tällä tietokoneella, joten luettelot muunnetaan sen jälkeen myös ilman verkkoyhteyttä.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Kopioidaan...</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>Part of a file name: the list card.csv is saved as card-converted.csv.</extracomment>
+        <translation>muunnettu</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Tallenna CSV-tiedostona</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-tiedostot (*.csv);;Kaikki tiedostot (*)</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Tallennetaan...</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1: %2</source>
+        <extracomment>%1 is a file name, %2 why it could not be written.</extracomment>
+        <translation>Coinwise ei voinut tallentaa tiedostoa %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListWording</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A text of the user&apos;s list, quoted: %1 is the text.</extracomment>
+        <translation>”%1”</translation>
+    </message>
+    <message>
+        <source>The list holds no rows.</source>
+        <translation>Luettelossa ei ole rivejä.</translation>
+    </message>
+    <message>
+        <source>This is not a text file. Coinwise reads lists saved as CSV or as tab-separated text.</source>
+        <translation>Tämä ei ole tekstitiedosto. Coinwise lukee luetteloita, jotka on tallennettu CSV-muodossa tai sarkaimin eroteltuna tekstinä.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than Coinwise reads at once. Split it into smaller files.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>Tiedosto on suurempi kuin %1 Mt, enemmän kuin Coinwise lukee kerralla. Jaa se pienempiin tiedostoihin.</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 rows, more than Coinwise reads at once. Split it into smaller lists.</source>
+        <extracomment>%1 is a number of rows.</extracomment>
+        <translation>Luettelossa on yli %1 riviä, enemmän kuin Coinwise lukee kerralla. Jaa se pienempiin luetteloihin.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rows after it cannot be told apart.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Rivillä %1 alkavaa lainausmerkkiä ei koskaan suljeta, joten sen jälkeisiä rivejä ei voi erottaa toisistaan.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Peruttu.</translation>
+    </message>
+    <message>
+        <source>No date.</source>
+        <translation>Ei päivämäärää.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date that Coinwise reads, such as 2021-03-04 or %2.</source>
+        <extracomment>%1 is the text of the list, %2 a date as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 ei ole päivämäärä, jonka Coinwise osaa lukea, kuten 2021-03-04 tai %2.</translation>
+    </message>
+    <message>
+        <source>There is no such day as %1.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>Päivää %1 ei ole olemassa.</translation>
+    </message>
+    <message>
+        <source>%1 could be %2 or %3: write the date as %4 or %5.</source>
+        <extracomment>%1 is the text of the list; %2 and %3 the two days it could be; %4 and %5 the same days in ISO form.</extracomment>
+        <translation>%1 voi olla %2 tai %3: kirjoita päivämäärä muodossa %4 tai %5.</translation>
+    </message>
+    <message>
+        <source>%1 could be read as two different days.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 voidaan lukea kahdeksi eri päiväksi.</translation>
+    </message>
+    <message>
+        <source>No amount.</source>
+        <translation>Ei summaa.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount as your locale writes numbers, such as %2.</source>
+        <extracomment>%1 is the text of the list, %2 a number as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 ei ole summa alueasetustesi lukumuodossa, kuten %2.</translation>
+    </message>
+    <message>
+        <source>No currency.</source>
+        <translation>Ei valuuttaa.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a currency code nor the name of a currency.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 ei ole valuuttakoodi eikä valuutan nimi.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank has never published a rate for %1.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Euroopan keskuspankki ei ole koskaan julkaissut kurssia valuutalle %1.</translation>
+    </message>
+    <message>
+        <source>There are no rates before %1, the European Central Bank&apos;s first day.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Ennen päivää %1, Euroopan keskuspankin ensimmäistä päivää, ei ole kursseja.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover this day.</source>
+        <translation>Tallennettu kurssihistoria ei kata tätä päivää.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank published no rate for %1 on %2.</source>
+        <extracomment>%1 is a currency code, %2 a date.</extracomment>
+        <translation>Euroopan keskuspankki ei julkaissut kurssia valuutalle %1 päivänä %2.</translation>
+    </message>
+    <message>
+        <source>The result is too large a number.</source>
+        <translation>Tulos on liian suuri luku.</translation>
+    </message>
+    <message>
+        <source>A weekend: the rates of the last working day before it.</source>
+        <translation>Viikonloppu: sitä edeltävän viimeisen pankkipäivän kurssit.</translation>
+    </message>
+    <message>
+        <source>A holiday without rates: the rates of the last working day before it.</source>
+        <translation>Pyhäpäivä ilman kursseja: sitä edeltävän viimeisen pankkipäivän kurssit.</translation>
+    </message>
+    <message>
+        <source>No rates held for this day: the rates of the last day held before it.</source>
+        <translation>Tälle päivälle ei ole tallennettu kursseja: sitä edeltävän viimeisen tallennetun päivän kurssit.</translation>
+    </message>
+    <message>
+        <source>After the newest day held: the rates of that day.</source>
+        <translation>Uusimman tallennetun päivän jälkeen: sen päivän kurssit.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rivi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Päivämäärä</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Summa</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuutta</translation>
+    </message>
+    <message>
+        <source>Rates of</source>
+        <translation>Kurssipäivä</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>The heading of a column of rates: units of the currency %1 (a code) for one unit of the row&apos;s currency.</extracomment>
+        <translation>Kurssi %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Huomautus</translation>
+    </message>
+    <message>
+        <source>No rate for %1 on that day.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Ei kurssia valuutalle %1 sinä päivänä.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Yhteensä</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of rows.</extracomment>
+        <translation>Muunnetut rivit: %1/%2.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1584,10 @@ Niiden painikkeet pitävät nykyiset kurssinsa, kunnes päivität kurssit (Työk
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
         <translation>Asetuksissa on valuuttoja, joita Coinwise ei tunne: %1. Niiden painikkeissa on taas alkuperäiset valuutat.</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;List...</source>
+        <translation>&amp;Muunna luettelo...</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::Cli</name>
+    <message>
+        <source>Coinwise on the command line.
+
+Commands:
+  convert AMOUNT CODE   the amount in the currencies of your buttons
+  convert-list FILE     a CSV or tab-separated list of dates, amounts and
+                        currencies, each at its day&apos;s rates
+  rates                 the rates in use, or of a day (--date)
+  update                fetch today&apos;s rates into the history held
+  import FILE           read a rate file of the bank&apos;s into the history held
+
+Exit status: 0 done, 1 bad input, 2 no rates held for the day.</source>
+        <extracomment>The commands of coinwise-cli; their names and the words in capitals stay as they are.</extracomment>
+        <translation>Coinwise dalla riga di comando.
+
+Comandi:
+  convert AMOUNT CODE   l’importo nelle valute dei pulsanti
+  convert-list FILE     un elenco CSV o separato da tabulazioni di date, importi e
+                        valute, ogni riga ai cambi del suo giorno
+  rates                 i cambi in uso, o quelli di un giorno (--date)
+  update                scarica i cambi di oggi nello storico conservato
+  import FILE           legge un file di cambi della banca nello storico conservato
+
+Stato di uscita: 0 completato, 1 input non valido, 2 nessun cambio conservato per il giorno.</translation>
+    </message>
+    <message>
+        <source>The command and its arguments.</source>
+        <translation>Il comando e i suoi argomenti.</translation>
+    </message>
+    <message>
+        <source>The day whose rates to use: 2021-03-04, or as your locale writes dates.</source>
+        <translation>Il giorno di cui usare i cambi: 2021-03-04, o come le impostazioni locali scrivono le date.</translation>
+    </message>
+    <message>
+        <source>The currencies to convert to, by code or name, separated by commas.</source>
+        <translation>Le valute in cui convertire, per codice o nome, separate da virgole.</translation>
+    </message>
+    <message>
+        <source>table (the default, in your locale&apos;s numbers), csv or json (with a decimal point).</source>
+        <translation>table (predefinito, con i numeri delle impostazioni locali), csv o json (con il punto decimale).</translation>
+    </message>
+    <message>
+        <source>convert-list: the numbers of the date, amount and currency columns, counted from 1.</source>
+        <translation>convert-list: i numeri delle colonne di data, importo e valuta, contati da 1.</translation>
+    </message>
+    <message>
+        <source>update: the bank&apos;s rates of every working day since 1999 (about 1 MB).</source>
+        <translation>update: i cambi della banca di ogni giorno lavorativo dal 1999 (circa 1 MB).</translation>
+    </message>
+    <message>
+        <source>update, import: put the newest rates read into use, as the window does.</source>
+        <translation>update, import: mette in uso i cambi più recenti letti, come fa la finestra.</translation>
+    </message>
+    <message>
+        <source>Try “%1 --help”.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Provare «%1 --help».</translation>
+    </message>
+    <message>
+        <source>“%1” is no format: use table, csv or json.</source>
+        <extracomment>%1 is what the user gave; table, csv and json stay as they are.</extracomment>
+        <translation>«%1» non è un formato: usare table, csv o json.</translation>
+    </message>
+    <message>
+        <source>Name a command: convert, convert-list, rates, update or import.</source>
+        <translation>Indicare un comando: convert, convert-list, rates, update o import.</translation>
+    </message>
+    <message>
+        <source>There is no command “%1”.</source>
+        <extracomment>%1 is what the user gave.</extracomment>
+        <translation>Non esiste il comando «%1».</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for %1.</source>
+        <extracomment>%1 is a command&apos;s name.</extracomment>
+        <translation>Argomenti errati per %1.</translation>
+    </message>
+    <message>
+        <source>Rates of %1: %2</source>
+        <extracomment>%1 is a date, %2 why that day&apos;s rates were used.</extracomment>
+        <translation>Cambi del %1: %2</translation>
+    </message>
+    <message>
+        <source>“%1 update --history” downloads the bank&apos;s rates of every working day since 1999.</source>
+        <translation>«%1 update --history» scarica i cambi della banca di ogni giorno lavorativo dal 1999.</translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation>Cambi personali</translation>
+    </message>
+    <message>
+        <source>The rates Coinwise came with</source>
+        <translation>I cambi forniti con Coinwise</translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Cambi del %1 (Banca centrale europea)</translation>
+    </message>
+    <message>
+        <source>Units per %1</source>
+        <extracomment>%1 is the name of the base currency: Euro or US Dollar.</extracomment>
+        <translation>Unità per %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>--columns takes the numbers of the date, amount and currency columns, such as 1,3,2.</source>
+        <translation>--columns richiede i numeri delle colonne di data, importo e valuta, ad esempio 1,3,2.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot tell which columns hold the dates, the amounts and the currencies: name them with --columns.</source>
+        <translation>Coinwise non riesce a capire quali colonne contengono le date, gli importi e le valute: indicarle con --columns.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1 is a row number of the list, %2 what is wrong with it.</extracomment>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Rates read from %1. The history held runs from %2 to %3.</source>
+        <extracomment>%1 is a file name, %2 and %3 dates.</extracomment>
+        <translation>Cambi letti da %1. Lo storico conservato va dal %2 al %3.</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save the rates to its settings file %1.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Coinwise non è riuscito a salvare i cambi nel file delle impostazioni %1.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are now in use.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Ora sono in uso i cambi del %1.</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
@@ -397,6 +537,296 @@
     <message>
         <source>Help text</source>
         <translation>Testo della guida</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListDialog</name>
+    <message>
+        <source>Convert a List</source>
+        <translation>Converti un elenco</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Apri file...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>&amp;Incolla righe</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet: a date, an amount and a currency in each</source>
+        <translation>Righe copiate da un foglio di calcolo, ognuna con una data, un importo e una valuta</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>I&amp;mporto:</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>&amp;Valuta:</translation>
+    </message>
+    <message>
+        <source>First row holds &amp;headings</source>
+        <translation>La prima riga contiene le in&amp;testazioni</translation>
+    </message>
+    <message>
+        <source>Convert &amp;to:</source>
+        <translation>Conve&amp;rti in:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Salva come CSV...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Co&amp;pia</translation>
+    </message>
+    <message>
+        <source>The rows and totals as tab-separated text, for a spreadsheet</source>
+        <translation>Le righe e i totali come testo separato da tabulazioni, per un foglio di calcolo</translation>
+    </message>
+    <message>
+        <source>Lists of amounts (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Elenchi di importi (*.csv *.tsv *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Righe incollate</translation>
+    </message>
+    <message>
+        <source>Reading the list...</source>
+        <translation>Lettura dell’elenco...</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>%1 is a column&apos;s number, counted from 1.</extracomment>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns that hold the dates, the amounts and the currencies.</source>
+        <translation>Scegliere le colonne delle date, degli importi e delle valute.</translation>
+    </message>
+    <message>
+        <source>Choose the currencies to convert to.</source>
+        <translation>Scegliere le valute in cui convertire.</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Conversione...</translation>
+    </message>
+    <message>
+        <source>Open a CSV or tab-separated file, or paste rows copied from a spreadsheet.</source>
+        <translation>Aprire un file CSV o separato da tabulazioni, oppure incollare righe copiate da un foglio di calcolo.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover some days of the list.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that lists convert offline afterwards.</source>
+        <translation>Lo storico dei cambi conservato non copre alcuni giorni dell’elenco.
+
+Scaricare i cambi della Banca centrale europea di ogni giorno lavorativo dal 1999 (circa 1 MB)? Vengono conservati su questo computer, così poi gli elenchi si convertono anche offline.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Copia in corso...</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>Part of a file name: the list card.csv is saved as card-converted.csv.</extracomment>
+        <translation>convertito</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Salva come CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>File CSV (*.csv);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Salvataggio...</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1: %2</source>
+        <extracomment>%1 is a file name, %2 why it could not be written.</extracomment>
+        <translation>Coinwise non è riuscito a salvare %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListWording</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A text of the user&apos;s list, quoted: %1 is the text.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The list holds no rows.</source>
+        <translation>L’elenco non contiene righe.</translation>
+    </message>
+    <message>
+        <source>This is not a text file. Coinwise reads lists saved as CSV or as tab-separated text.</source>
+        <translation>Questo non è un file di testo. Coinwise legge elenchi salvati come CSV o come testo separato da tabulazioni.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than Coinwise reads at once. Split it into smaller files.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>Il file supera %1 MB, più di quanto Coinwise legga in una volta. Dividerlo in file più piccoli.</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 rows, more than Coinwise reads at once. Split it into smaller lists.</source>
+        <extracomment>%1 is a number of rows.</extracomment>
+        <translation>L’elenco ha più di %1 righe, più di quante Coinwise ne legga in una volta. Dividerlo in elenchi più piccoli.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rows after it cannot be told apart.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Le virgolette aperte alla riga %1 non vengono mai chiuse, quindi le righe successive non si possono distinguere.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annullato.</translation>
+    </message>
+    <message>
+        <source>No date.</source>
+        <translation>Nessuna data.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date that Coinwise reads, such as 2021-03-04 or %2.</source>
+        <extracomment>%1 is the text of the list, %2 a date as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 non è una data che Coinwise sa leggere, come 2021-03-04 o %2.</translation>
+    </message>
+    <message>
+        <source>There is no such day as %1.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>Il giorno %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 could be %2 or %3: write the date as %4 or %5.</source>
+        <extracomment>%1 is the text of the list; %2 and %3 the two days it could be; %4 and %5 the same days in ISO form.</extracomment>
+        <translation>%1 può essere %2 o %3: scrivere la data come %4 o %5.</translation>
+    </message>
+    <message>
+        <source>%1 could be read as two different days.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 può essere letto come due giorni diversi.</translation>
+    </message>
+    <message>
+        <source>No amount.</source>
+        <translation>Nessun importo.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount as your locale writes numbers, such as %2.</source>
+        <extracomment>%1 is the text of the list, %2 a number as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 non è un importo scritto secondo le impostazioni locali, come %2.</translation>
+    </message>
+    <message>
+        <source>No currency.</source>
+        <translation>Nessuna valuta.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a currency code nor the name of a currency.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 non è né un codice di valuta né il nome di una valuta.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank has never published a rate for %1.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>La Banca centrale europea non ha mai pubblicato un cambio per %1.</translation>
+    </message>
+    <message>
+        <source>There are no rates before %1, the European Central Bank&apos;s first day.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Non ci sono cambi prima del %1, il primo giorno della Banca centrale europea.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover this day.</source>
+        <translation>Lo storico dei cambi conservato non copre questo giorno.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank published no rate for %1 on %2.</source>
+        <extracomment>%1 is a currency code, %2 a date.</extracomment>
+        <translation>La Banca centrale europea non ha pubblicato alcun cambio per %1 il %2.</translation>
+    </message>
+    <message>
+        <source>The result is too large a number.</source>
+        <translation>Il risultato è un numero troppo grande.</translation>
+    </message>
+    <message>
+        <source>A weekend: the rates of the last working day before it.</source>
+        <translation>Un fine settimana: i cambi dell’ultimo giorno lavorativo precedente.</translation>
+    </message>
+    <message>
+        <source>A holiday without rates: the rates of the last working day before it.</source>
+        <translation>Un giorno festivo senza cambi: i cambi dell’ultimo giorno lavorativo precedente.</translation>
+    </message>
+    <message>
+        <source>No rates held for this day: the rates of the last day held before it.</source>
+        <translation>Nessun cambio conservato per questo giorno: i cambi dell’ultimo giorno conservato precedente.</translation>
+    </message>
+    <message>
+        <source>After the newest day held: the rates of that day.</source>
+        <translation>Dopo il giorno conservato più recente: i cambi di quel giorno.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Rates of</source>
+        <translation>Cambi del</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>The heading of a column of rates: units of the currency %1 (a code) for one unit of the row&apos;s currency.</extracomment>
+        <translation>Cambio %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>No rate for %1 on that day.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Nessun cambio per %1 in quel giorno.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of rows.</extracomment>
+        <translation>Righe convertite: %1 di %2.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1584,10 @@ I relativi pulsanti mantengono i cambi che avevano finché non si aggiornano i c
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
         <translation>Le impostazioni indicano valute che Coinwise non conosce: %1. I relativi pulsanti sono tornati alle valute originali.</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;List...</source>
+        <translation>Converti un e&amp;lenco...</translation>
     </message>
 </context>
 </TS>

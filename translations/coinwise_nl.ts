@@ -351,6 +351,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::Cli</name>
+    <message>
+        <source>Coinwise on the command line.
+
+Commands:
+  convert AMOUNT CODE   the amount in the currencies of your buttons
+  convert-list FILE     a CSV or tab-separated list of dates, amounts and
+                        currencies, each at its day&apos;s rates
+  rates                 the rates in use, or of a day (--date)
+  update                fetch today&apos;s rates into the history held
+  import FILE           read a rate file of the bank&apos;s into the history held
+
+Exit status: 0 done, 1 bad input, 2 no rates held for the day.</source>
+        <extracomment>The commands of coinwise-cli; their names and the words in capitals stay as they are.</extracomment>
+        <translation>Coinwise op de opdrachtregel.
+
+Opdrachten:
+  convert AMOUNT CODE   het bedrag in de valuta van uw knoppen
+  convert-list FILE     een CSV-lijst of door tabs gescheiden lijst van datums,
+                        bedragen en valuta, elke rij tegen de koersen van haar dag
+  rates                 de gebruikte koersen, of die van een dag (--date)
+  update                de koersen van vandaag ophalen in de bewaarde geschiedenis
+  import FILE           een koersbestand van de bank inlezen in de bewaarde geschiedenis
+
+Afsluitstatus: 0 klaar, 1 ongeldige invoer, 2 geen koersen bewaard voor de dag.</translation>
+    </message>
+    <message>
+        <source>The command and its arguments.</source>
+        <translation>De opdracht en haar argumenten.</translation>
+    </message>
+    <message>
+        <source>The day whose rates to use: 2021-03-04, or as your locale writes dates.</source>
+        <translation>De dag waarvan de koersen worden gebruikt: 2021-03-04, of zoals uw landinstellingen datums schrijven.</translation>
+    </message>
+    <message>
+        <source>The currencies to convert to, by code or name, separated by commas.</source>
+        <translation>De valuta waarnaar wordt omgerekend, als code of naam, gescheiden door komma’s.</translation>
+    </message>
+    <message>
+        <source>table (the default, in your locale&apos;s numbers), csv or json (with a decimal point).</source>
+        <translation>table (standaard, met de getallen van uw landinstellingen), csv of json (met een decimale punt).</translation>
+    </message>
+    <message>
+        <source>convert-list: the numbers of the date, amount and currency columns, counted from 1.</source>
+        <translation>convert-list: de nummers van de kolommen voor datum, bedrag en valuta, geteld vanaf 1.</translation>
+    </message>
+    <message>
+        <source>update: the bank&apos;s rates of every working day since 1999 (about 1 MB).</source>
+        <translation>update: de koersen van de bank van elke werkdag sinds 1999 (ongeveer 1 MB).</translation>
+    </message>
+    <message>
+        <source>update, import: put the newest rates read into use, as the window does.</source>
+        <translation>update, import: de nieuwste gelezen koersen in gebruik nemen, zoals het venster doet.</translation>
+    </message>
+    <message>
+        <source>Try “%1 --help”.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Probeer ‘%1 --help’.</translation>
+    </message>
+    <message>
+        <source>“%1” is no format: use table, csv or json.</source>
+        <extracomment>%1 is what the user gave; table, csv and json stay as they are.</extracomment>
+        <translation>‘%1’ is geen indeling: gebruik table, csv of json.</translation>
+    </message>
+    <message>
+        <source>Name a command: convert, convert-list, rates, update or import.</source>
+        <translation>Geef een opdracht op: convert, convert-list, rates, update of import.</translation>
+    </message>
+    <message>
+        <source>There is no command “%1”.</source>
+        <extracomment>%1 is what the user gave.</extracomment>
+        <translation>Er is geen opdracht ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for %1.</source>
+        <extracomment>%1 is a command&apos;s name.</extracomment>
+        <translation>Verkeerde argumenten voor %1.</translation>
+    </message>
+    <message>
+        <source>Rates of %1: %2</source>
+        <extracomment>%1 is a date, %2 why that day&apos;s rates were used.</extracomment>
+        <translation>Koersen van %1: %2</translation>
+    </message>
+    <message>
+        <source>“%1 update --history” downloads the bank&apos;s rates of every working day since 1999.</source>
+        <translation>‘%1 update --history’ downloadt de koersen van de bank van elke werkdag sinds 1999.</translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation>Uw eigen koersen</translation>
+    </message>
+    <message>
+        <source>The rates Coinwise came with</source>
+        <translation>De koersen waarmee Coinwise geleverd is</translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Koersen van %1 (Europese Centrale Bank)</translation>
+    </message>
+    <message>
+        <source>Units per %1</source>
+        <extracomment>%1 is the name of the base currency: Euro or US Dollar.</extracomment>
+        <translation>Eenheden per %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>--columns takes the numbers of the date, amount and currency columns, such as 1,3,2.</source>
+        <translation>--columns verwacht de nummers van de kolommen voor datum, bedrag en valuta, bijvoorbeeld 1,3,2.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot tell which columns hold the dates, the amounts and the currencies: name them with --columns.</source>
+        <translation>Coinwise kan niet bepalen welke kolommen de datums, de bedragen en de valuta bevatten: geef ze op met --columns.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1 is a row number of the list, %2 what is wrong with it.</extracomment>
+        <translation>Rij %1: %2</translation>
+    </message>
+    <message>
+        <source>Rates read from %1. The history held runs from %2 to %3.</source>
+        <extracomment>%1 is a file name, %2 and %3 dates.</extracomment>
+        <translation>Koersen gelezen uit %1. De bewaarde geschiedenis loopt van %2 tot %3.</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save the rates to its settings file %1.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Coinwise kon de koersen niet opslaan in zijn instellingenbestand %1.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are now in use.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>De koersen van %1 zijn nu in gebruik.</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
@@ -397,6 +537,296 @@
     <message>
         <source>Help text</source>
         <translation>Helptekst</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListDialog</name>
+    <message>
+        <source>Convert a List</source>
+        <translation>Lijst omrekenen</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Bestand &amp;openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>Rijen &amp;plakken</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet: a date, an amount and a currency in each</source>
+        <translation>Rijen gekopieerd uit een rekenblad, elk met een datum, een bedrag en een valuta</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Bedrag:</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>&amp;Valuta:</translation>
+    </message>
+    <message>
+        <source>First row holds &amp;headings</source>
+        <translation>Eerste rij bevat kolom&amp;koppen</translation>
+    </message>
+    <message>
+        <source>Convert &amp;to:</source>
+        <translation>Omrekenen &amp;naar:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>Opslaan als &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Kop&amp;iëren</translation>
+    </message>
+    <message>
+        <source>The rows and totals as tab-separated text, for a spreadsheet</source>
+        <translation>De rijen en totalen als door tabs gescheiden tekst, voor een rekenblad</translation>
+    </message>
+    <message>
+        <source>Lists of amounts (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Lijsten met bedragen (*.csv *.tsv *.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Geplakte rijen</translation>
+    </message>
+    <message>
+        <source>Reading the list...</source>
+        <translation>De lijst wordt gelezen...</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>%1 is a column&apos;s number, counted from 1.</extracomment>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns that hold the dates, the amounts and the currencies.</source>
+        <translation>Kies de kolommen met de datums, de bedragen en de valuta.</translation>
+    </message>
+    <message>
+        <source>Choose the currencies to convert to.</source>
+        <translation>Kies de valuta waarnaar wordt omgerekend.</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Bezig met omrekenen...</translation>
+    </message>
+    <message>
+        <source>Open a CSV or tab-separated file, or paste rows copied from a spreadsheet.</source>
+        <translation>Open een CSV-bestand of een door tabs gescheiden bestand, of plak rijen die uit een rekenblad zijn gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover some days of the list.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that lists convert offline afterwards.</source>
+        <translation>De bewaarde koersgeschiedenis bevat niet alle dagen van de lijst.
+
+De koersen van de Europese Centrale Bank van elke werkdag sinds 1999 downloaden (ongeveer 1 MB)? Ze worden op deze computer bewaard, zodat lijsten daarna ook offline worden omgerekend.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>Bezig met kopiëren...</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>Part of a file name: the list card.csv is saved as card-converted.csv.</extracomment>
+        <translation>omgerekend</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Opslaan als CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-bestanden (*.csv);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Bezig met opslaan...</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1: %2</source>
+        <extracomment>%1 is a file name, %2 why it could not be written.</extracomment>
+        <translation>Coinwise kon %1 niet opslaan: %2</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListWording</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A text of the user&apos;s list, quoted: %1 is the text.</extracomment>
+        <translation>‘%1’</translation>
+    </message>
+    <message>
+        <source>The list holds no rows.</source>
+        <translation>De lijst bevat geen rijen.</translation>
+    </message>
+    <message>
+        <source>This is not a text file. Coinwise reads lists saved as CSV or as tab-separated text.</source>
+        <translation>Dit is geen tekstbestand. Coinwise leest lijsten die als CSV of als door tabs gescheiden tekst zijn opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than Coinwise reads at once. Split it into smaller files.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>Het bestand is groter dan %1 MB, meer dan Coinwise in één keer leest. Splits het op in kleinere bestanden.</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 rows, more than Coinwise reads at once. Split it into smaller lists.</source>
+        <extracomment>%1 is a number of rows.</extracomment>
+        <translation>De lijst heeft meer dan %1 rijen, meer dan Coinwise in één keer leest. Splits haar op in kleinere lijsten.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rows after it cannot be told apart.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Het aanhalingsteken dat op regel %1 opent, wordt nooit gesloten, dus de rijen daarna zijn niet van elkaar te onderscheiden.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Geannuleerd.</translation>
+    </message>
+    <message>
+        <source>No date.</source>
+        <translation>Geen datum.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date that Coinwise reads, such as 2021-03-04 or %2.</source>
+        <extracomment>%1 is the text of the list, %2 a date as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 is geen datum die Coinwise kan lezen, zoals 2021-03-04 of %2.</translation>
+    </message>
+    <message>
+        <source>There is no such day as %1.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>De dag %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 could be %2 or %3: write the date as %4 or %5.</source>
+        <extracomment>%1 is the text of the list; %2 and %3 the two days it could be; %4 and %5 the same days in ISO form.</extracomment>
+        <translation>%1 kan %2 of %3 zijn: schrijf de datum als %4 of %5.</translation>
+    </message>
+    <message>
+        <source>%1 could be read as two different days.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 kan als twee verschillende dagen worden gelezen.</translation>
+    </message>
+    <message>
+        <source>No amount.</source>
+        <translation>Geen bedrag.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount as your locale writes numbers, such as %2.</source>
+        <extracomment>%1 is the text of the list, %2 a number as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 is geen bedrag in de getalnotatie van uw landinstellingen, bijvoorbeeld %2.</translation>
+    </message>
+    <message>
+        <source>No currency.</source>
+        <translation>Geen valuta.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a currency code nor the name of a currency.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 is geen valutacode en ook geen naam van een valuta.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank has never published a rate for %1.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>De Europese Centrale Bank heeft nooit een koers voor %1 gepubliceerd.</translation>
+    </message>
+    <message>
+        <source>There are no rates before %1, the European Central Bank&apos;s first day.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Er zijn geen koersen vóór %1, de eerste dag van de Europese Centrale Bank.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover this day.</source>
+        <translation>De bewaarde koersgeschiedenis bevat deze dag niet.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank published no rate for %1 on %2.</source>
+        <extracomment>%1 is a currency code, %2 a date.</extracomment>
+        <translation>De Europese Centrale Bank heeft op %2 geen koers voor %1 gepubliceerd.</translation>
+    </message>
+    <message>
+        <source>The result is too large a number.</source>
+        <translation>Het resultaat is een te groot getal.</translation>
+    </message>
+    <message>
+        <source>A weekend: the rates of the last working day before it.</source>
+        <translation>Een weekend: de koersen van de laatste werkdag ervoor.</translation>
+    </message>
+    <message>
+        <source>A holiday without rates: the rates of the last working day before it.</source>
+        <translation>Een feestdag zonder koersen: de koersen van de laatste werkdag ervoor.</translation>
+    </message>
+    <message>
+        <source>No rates held for this day: the rates of the last day held before it.</source>
+        <translation>Geen koersen bewaard voor deze dag: de koersen van de laatste bewaarde dag ervoor.</translation>
+    </message>
+    <message>
+        <source>After the newest day held: the rates of that day.</source>
+        <translation>Na de nieuwste bewaarde dag: de koersen van die dag.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Rij</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Bedrag</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Rates of</source>
+        <translation>Koersen van</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>The heading of a column of rates: units of the currency %1 (a code) for one unit of the row&apos;s currency.</extracomment>
+        <translation>Koers %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>No rate for %1 on that day.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Geen koers voor %1 op die dag.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of rows.</extracomment>
+        <translation>Omgerekende rijen: %1 van %2.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1584,10 @@ De knoppen van deze valuta’s houden hun huidige koersen tot u de koersen bijwe
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
         <translation>De instellingen noemen valuta’s die Coinwise niet kent: %1. De betreffende knoppen hebben weer hun oorspronkelijke valuta.</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;List...</source>
+        <translation>&amp;Lijst omrekenen...</translation>
     </message>
 </context>
 </TS>

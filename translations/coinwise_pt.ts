@@ -351,6 +351,146 @@
     </message>
 </context>
 <context>
+    <name>coinwise::Cli</name>
+    <message>
+        <source>Coinwise on the command line.
+
+Commands:
+  convert AMOUNT CODE   the amount in the currencies of your buttons
+  convert-list FILE     a CSV or tab-separated list of dates, amounts and
+                        currencies, each at its day&apos;s rates
+  rates                 the rates in use, or of a day (--date)
+  update                fetch today&apos;s rates into the history held
+  import FILE           read a rate file of the bank&apos;s into the history held
+
+Exit status: 0 done, 1 bad input, 2 no rates held for the day.</source>
+        <extracomment>The commands of coinwise-cli; their names and the words in capitals stay as they are.</extracomment>
+        <translation>Coinwise na linha de comandos.
+
+Comandos:
+  convert AMOUNT CODE   o montante nas moedas dos seus botões
+  convert-list FILE     uma lista CSV ou separada por tabulações de datas,
+                        montantes e moedas, cada linha às taxas do seu dia
+  rates                 as taxas em uso, ou as de um dia (--date)
+  update                obtém as taxas de hoje para o histórico guardado
+  import FILE           lê um ficheiro de taxas do banco para o histórico guardado
+
+Estado de saída: 0 concluído, 1 dados inválidos, 2 sem taxas guardadas para o dia.</translation>
+    </message>
+    <message>
+        <source>The command and its arguments.</source>
+        <translation>O comando e os seus argumentos.</translation>
+    </message>
+    <message>
+        <source>The day whose rates to use: 2021-03-04, or as your locale writes dates.</source>
+        <translation>O dia cujas taxas se usam: 2021-03-04, ou como as suas definições regionais escrevem as datas.</translation>
+    </message>
+    <message>
+        <source>The currencies to convert to, by code or name, separated by commas.</source>
+        <translation>As moedas para as quais converter, por código ou nome, separadas por vírgulas.</translation>
+    </message>
+    <message>
+        <source>table (the default, in your locale&apos;s numbers), csv or json (with a decimal point).</source>
+        <translation>table (predefinição, com os números das suas definições regionais), csv ou json (com ponto decimal).</translation>
+    </message>
+    <message>
+        <source>convert-list: the numbers of the date, amount and currency columns, counted from 1.</source>
+        <translation>convert-list: os números das colunas da data, do montante e da moeda, contados a partir de 1.</translation>
+    </message>
+    <message>
+        <source>update: the bank&apos;s rates of every working day since 1999 (about 1 MB).</source>
+        <translation>update: as taxas do banco de todos os dias úteis desde 1999 (cerca de 1 MB).</translation>
+    </message>
+    <message>
+        <source>update, import: put the newest rates read into use, as the window does.</source>
+        <translation>update, import: põe em uso as taxas mais recentes lidas, como faz a janela.</translation>
+    </message>
+    <message>
+        <source>Try “%1 --help”.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>Experimente «%1 --help».</translation>
+    </message>
+    <message>
+        <source>“%1” is no format: use table, csv or json.</source>
+        <extracomment>%1 is what the user gave; table, csv and json stay as they are.</extracomment>
+        <translation>«%1» não é um formato: use table, csv ou json.</translation>
+    </message>
+    <message>
+        <source>Name a command: convert, convert-list, rates, update or import.</source>
+        <translation>Indique um comando: convert, convert-list, rates, update ou import.</translation>
+    </message>
+    <message>
+        <source>There is no command “%1”.</source>
+        <extracomment>%1 is what the user gave.</extracomment>
+        <translation>Não existe o comando «%1».</translation>
+    </message>
+    <message>
+        <source>Wrong arguments for %1.</source>
+        <extracomment>%1 is a command&apos;s name.</extracomment>
+        <translation>Argumentos incorretos para %1.</translation>
+    </message>
+    <message>
+        <source>Rates of %1: %2</source>
+        <extracomment>%1 is a date, %2 why that day&apos;s rates were used.</extracomment>
+        <translation>Taxas de %1: %2</translation>
+    </message>
+    <message>
+        <source>“%1 update --history” downloads the bank&apos;s rates of every working day since 1999.</source>
+        <translation>«%1 update --history» transfere as taxas do banco de todos os dias úteis desde 1999.</translation>
+    </message>
+    <message>
+        <source>Your own rates</source>
+        <translation>As suas próprias taxas de câmbio</translation>
+    </message>
+    <message>
+        <source>The rates Coinwise came with</source>
+        <translation>As taxas que vêm com o Coinwise</translation>
+    </message>
+    <message>
+        <source>Rates of %1 (European Central Bank)</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Taxas de %1 (Banco Central Europeu)</translation>
+    </message>
+    <message>
+        <source>Units per %1</source>
+        <extracomment>%1 is the name of the base currency: Euro or US Dollar.</extracomment>
+        <translation>Unidades por %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>--columns takes the numbers of the date, amount and currency columns, such as 1,3,2.</source>
+        <translation>--columns requer os números das colunas da data, do montante e da moeda, por exemplo 1,3,2.</translation>
+    </message>
+    <message>
+        <source>Coinwise cannot tell which columns hold the dates, the amounts and the currencies: name them with --columns.</source>
+        <translation>O Coinwise não consegue saber que colunas contêm as datas, os montantes e as moedas: indique-as com --columns.</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <extracomment>%1 is a row number of the list, %2 what is wrong with it.</extracomment>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Rates read from %1. The history held runs from %2 to %3.</source>
+        <extracomment>%1 is a file name, %2 and %3 dates.</extracomment>
+        <translation>Taxas lidas de %1. O histórico guardado vai de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save the rates to its settings file %1.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>O Coinwise não conseguiu guardar as taxas no seu ficheiro de definições %1.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are now in use.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>As taxas de %1 estão agora em uso.</translation>
+    </message>
+</context>
+<context>
     <name>coinwise::CurrenciesDialog</name>
     <message>
         <source>Currencies</source>
@@ -397,6 +537,296 @@
     <message>
         <source>Help text</source>
         <translation>Texto da ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListDialog</name>
+    <message>
+        <source>Convert a List</source>
+        <translation>Converter uma lista</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Abrir ficheiro...</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>Co&amp;lar linhas</translation>
+    </message>
+    <message>
+        <source>Rows copied from a spreadsheet: a date, an amount and a currency in each</source>
+        <translation>Linhas copiadas de uma folha de cálculo, cada uma com uma data, um montante e uma moeda</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Montante:</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency:</source>
+        <translation>M&amp;oeda:</translation>
+    </message>
+    <message>
+        <source>First row holds &amp;headings</source>
+        <translation>A primeira linha tem &amp;cabeçalhos</translation>
+    </message>
+    <message>
+        <source>Convert &amp;to:</source>
+        <translation>Con&amp;verter para:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV...</source>
+        <translation>&amp;Guardar como CSV...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>The rows and totals as tab-separated text, for a spreadsheet</source>
+        <translation>As linhas e os totais como texto separado por tabulações, para uma folha de cálculo</translation>
+    </message>
+    <message>
+        <source>Lists of amounts (*.csv *.tsv *.txt);;All files (*)</source>
+        <translation>Listas de montantes (*.csv *.tsv *.txt);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <extracomment>%1 is a file name, %2 why it cannot be read.</extracomment>
+        <translation>Não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Linhas coladas</translation>
+    </message>
+    <message>
+        <source>Reading the list...</source>
+        <translation>A ler a lista...</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <extracomment>%1 is a column&apos;s number, counted from 1.</extracomment>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns that hold the dates, the amounts and the currencies.</source>
+        <translation>Escolha as colunas das datas, dos montantes e das moedas.</translation>
+    </message>
+    <message>
+        <source>Choose the currencies to convert to.</source>
+        <translation>Escolha as moedas para as quais converter.</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>A converter...</translation>
+    </message>
+    <message>
+        <source>Open a CSV or tab-separated file, or paste rows copied from a spreadsheet.</source>
+        <translation>Abra um ficheiro CSV ou separado por tabulações, ou cole linhas copiadas de uma folha de cálculo.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover some days of the list.
+
+Download the European Central Bank&apos;s rates of every working day since 1999 (about 1 MB)? They are kept on this computer, so that lists convert offline afterwards.</source>
+        <translation>O histórico de taxas guardado não abrange alguns dias da lista.
+
+Transferir as taxas do Banco Central Europeu de todos os dias úteis desde 1999 (cerca de 1 MB)? Ficam guardadas neste computador, para que depois as listas se convertam sem ligação.</translation>
+    </message>
+    <message>
+        <source>Copying...</source>
+        <translation>A copiar...</translation>
+    </message>
+    <message>
+        <source>converted</source>
+        <extracomment>Part of a file name: the list card.csv is saved as card-converted.csv.</extracomment>
+        <translation>convertido</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Ficheiros CSV (*.csv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>A guardar...</translation>
+    </message>
+    <message>
+        <source>Coinwise could not save %1: %2</source>
+        <extracomment>%1 is a file name, %2 why it could not be written.</extracomment>
+        <translation>O Coinwise não conseguiu guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>coinwise::ListWording</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A text of the user&apos;s list, quoted: %1 is the text.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The list holds no rows.</source>
+        <translation>A lista não contém linhas.</translation>
+    </message>
+    <message>
+        <source>This is not a text file. Coinwise reads lists saved as CSV or as tab-separated text.</source>
+        <translation>Isto não é um ficheiro de texto. O Coinwise lê listas guardadas como CSV ou como texto separado por tabulações.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than Coinwise reads at once. Split it into smaller files.</source>
+        <extracomment>%1 is a size in megabytes.</extracomment>
+        <translation>O ficheiro tem mais de %1 MB, mais do que o Coinwise lê de uma vez. Divida-o em ficheiros mais pequenos.</translation>
+    </message>
+    <message>
+        <source>The list has more than %1 rows, more than Coinwise reads at once. Split it into smaller lists.</source>
+        <extracomment>%1 is a number of rows.</extracomment>
+        <translation>A lista tem mais de %1 linhas, mais do que o Coinwise lê de uma vez. Divida-a em listas mais pequenas.</translation>
+    </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rows after it cannot be told apart.</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>As aspas abertas na linha %1 nunca são fechadas, pelo que as linhas seguintes não podem ser separadas.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>No date.</source>
+        <translation>Sem data.</translation>
+    </message>
+    <message>
+        <source>%1 is not a date that Coinwise reads, such as 2021-03-04 or %2.</source>
+        <extracomment>%1 is the text of the list, %2 a date as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 não é uma data que o Coinwise consiga ler, como 2021-03-04 ou %2.</translation>
+    </message>
+    <message>
+        <source>There is no such day as %1.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>O dia %1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 could be %2 or %3: write the date as %4 or %5.</source>
+        <extracomment>%1 is the text of the list; %2 and %3 the two days it could be; %4 and %5 the same days in ISO form.</extracomment>
+        <translation>%1 pode ser %2 ou %3: escreva a data como %4 ou %5.</translation>
+    </message>
+    <message>
+        <source>%1 could be read as two different days.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 pode ser lido como dois dias diferentes.</translation>
+    </message>
+    <message>
+        <source>No amount.</source>
+        <translation>Sem montante.</translation>
+    </message>
+    <message>
+        <source>%1 is not an amount as your locale writes numbers, such as %2.</source>
+        <extracomment>%1 is the text of the list, %2 a number as the user&apos;s locale writes it.</extracomment>
+        <translation>%1 não é um montante escrito segundo as suas definições regionais, como %2.</translation>
+    </message>
+    <message>
+        <source>No currency.</source>
+        <translation>Sem moeda.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a currency code nor the name of a currency.</source>
+        <extracomment>%1 is the text of the list.</extracomment>
+        <translation>%1 não é um código de moeda nem o nome de uma moeda.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank has never published a rate for %1.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>O Banco Central Europeu nunca publicou uma taxa para %1.</translation>
+    </message>
+    <message>
+        <source>There are no rates before %1, the European Central Bank&apos;s first day.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Não há taxas antes de %1, o primeiro dia do Banco Central Europeu.</translation>
+    </message>
+    <message>
+        <source>The history of rates held does not cover this day.</source>
+        <translation>O histórico de taxas guardado não abrange este dia.</translation>
+    </message>
+    <message>
+        <source>The European Central Bank published no rate for %1 on %2.</source>
+        <extracomment>%1 is a currency code, %2 a date.</extracomment>
+        <translation>O Banco Central Europeu não publicou nenhuma taxa para %1 em %2.</translation>
+    </message>
+    <message>
+        <source>The result is too large a number.</source>
+        <translation>O resultado é um número demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A weekend: the rates of the last working day before it.</source>
+        <translation>Um fim de semana: as taxas do último dia útil anterior.</translation>
+    </message>
+    <message>
+        <source>A holiday without rates: the rates of the last working day before it.</source>
+        <translation>Um feriado sem taxas: as taxas do último dia útil anterior.</translation>
+    </message>
+    <message>
+        <source>No rates held for this day: the rates of the last day held before it.</source>
+        <translation>Não há taxas guardadas para este dia: as taxas do último dia guardado anterior.</translation>
+    </message>
+    <message>
+        <source>After the newest day held: the rates of that day.</source>
+        <translation>Depois do dia guardado mais recente: as taxas desse dia.</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montante</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Moeda</translation>
+    </message>
+    <message>
+        <source>Rates of</source>
+        <translation>Taxas de</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <extracomment>The heading of a column of rates: units of the currency %1 (a code) for one unit of the row&apos;s currency.</extracomment>
+        <translation>Taxa %1</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>No rate for %1 on that day.</source>
+        <extracomment>%1 is a currency code.</extracomment>
+        <translation>Nenhuma taxa para %1 nesse dia.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Rows converted: %1 of %2.</source>
+        <extracomment>%1 and %2 are numbers of rows.</extracomment>
+        <translation>Linhas convertidas: %1 de %2.</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1584,10 @@ Os botões dessas moedas mantêm as taxas que tinham até que atualize as taxas 
         <source>The settings name currencies that Coinwise does not know: %1. Their buttons are back to their original currencies.</source>
         <extracomment>%1 lists currency codes, such as &quot;XYZ, QQQ&quot;.</extracomment>
         <translation>As definições indicam moedas que o Coinwise não conhece: %1. Os botões correspondentes voltaram às suas moedas originais.</translation>
+    </message>
+    <message>
+        <source>Convert a &amp;List...</source>
+        <translation>Converter uma &amp;lista...</translation>
     </message>
 </context>
 </TS>

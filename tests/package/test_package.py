@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package and the install layout: builds the .deb with CPack,
 checks its control data and files, the manual page and the copyright file,
-installs the build into a scratch prefix, then starts the unpacked program to
-see that it finds its own files and loads the click sound's player only when
-a click needs it."""
+installs the build into a scratch prefix, then starts the unpacked programs to
+see that they find their own files, and that the window loads the click
+sound's player only when a click needs it."""
 
 import argparse
 import filecmp
@@ -29,6 +29,8 @@ QT_RUNTIME = ["libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6"
 def expected_layout(app_id):
     """Every file of an install, relative to the prefix."""
     files = {"bin/coinwise", "lib/coinwise/coinwise", "lib/coinwise/sound.wav",
+             "bin/coinwise-cli", "lib/coinwise/coinwise-cli",
+             "share/man/man1/coinwise-cli.1.gz", "share/bash-completion/completions/coinwise-cli",
              "lib/coinwise/Coinwise.hlp", "lib/coinwise/Coinwise_de.hlp",
              "lib/coinwise/Coinwise_fr.hlp", "lib/coinwise/coinwise_ratesreader.so",
              "lib/coinwise/coinwise_clickplayer.so",
@@ -55,8 +57,11 @@ def png_size(path):
 
 def check_layout(prefix, args, what):
     same(files_under(prefix), expected_layout(args.app_id), f"files of {what}")
-    same(os.readlink(os.path.join(prefix, "bin/coinwise")), "../lib/coinwise/coinwise",
-         f"{what}: bin/coinwise")
+    for program in ["coinwise", "coinwise-cli"]:
+        same(os.readlink(os.path.join(prefix, "bin", program)), f"../lib/coinwise/{program}",
+             f"{what}: bin/{program}")
+    with gzip.open(os.path.join(prefix, "share/man/man1/coinwise-cli.1.gz"), "rt") as manual:
+        check(manual.read().startswith(".TH COINWISE-CLI 1"), f"{what}: the manual page")
     check(os.access(os.path.join(prefix, "lib/coinwise/coinwise"), os.X_OK),
           f"{what}: the program is executable")
     for installed, source in [("lib/coinwise/sound.wav", "resources/sound.wav"),
@@ -179,6 +184,26 @@ def unpacked_program_finds_its_files(c):
     same(c.wait_exit(), 0, "exit code")
 
 
+def unpacked_cli_finds_its_files(root, args):
+    """Through its link in bin/, coinwise-cli loads the reader plugin beside
+    itself, fills a history and converts from it."""
+    home = os.path.join(args.scratch, "cli-home")
+    env = {"PATH": "/usr/bin:/bin", "HOME": home, "LC_ALL": "C.UTF-8",
+           "XDG_CONFIG_HOME": os.path.join(home, "config"),
+           "XDG_CACHE_HOME": os.path.join(home, "cache")}
+    program = os.path.join(root, "usr/bin/coinwise-cli")
+
+    def run(*arguments):
+        return subprocess.run([program, *arguments], env=env, capture_output=True, text=True,
+                              timeout=60, stdin=subprocess.DEVNULL)
+
+    imported = run("import", os.path.join(args.source, "tests/rates/fixtures/hist.xml"))
+    same(imported.returncode, 0, f"coinwise-cli import: {imported.stderr}")
+    converted = run("convert", "100", "USD", "--date", "2002-01-02", "--to", "EUR")
+    same(converted.stdout.split(), ["Euro", "110.64", "EUR"], "coinwise-cli convert")
+    same(len(run("convert", "100", "DEM").stdout.splitlines()), 24, "lines of coinwise-cli convert")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", required=True, help="the build tree")
@@ -204,6 +229,7 @@ def main():
     root = os.path.join(args.scratch, "unpacked")
     subprocess.run(["dpkg-deb", "-x", deb, root], check=True, timeout=60)
     check_layout(os.path.join(root, "usr"), args, "the package")
+    unpacked_cli_finds_its_files(root, args)
 
     with xs.Session(os.path.join(args.scratch, "logs"), audio=True) as session:
         program = os.path.join(root, "usr/bin/coinwise")

@@ -16,6 +16,7 @@
 #include "windows/main/ratesdialogs.h"
 #include "windows/currencies/currenciesdialog.h"
 #include "windows/history/ratehistorywindow.h"
+#include "windows/list/listdialog.h"
 #include "core/currencies.h"
 #include "windows/twips.h"
 
@@ -206,6 +207,8 @@ void frmCurr::createMenus()
     m_copyAction = addItem(fileMenu, "mnucopy", tr("&Copy Results"),
                            QKeySequence(tr("Ctrl+Shift+C")));
     connect(m_copyAction, &QAction::triggered, this, &frmCurr::copyResults);
+    QAction *listAction = addItem(fileMenu, "mnuconvertlist", tr("Convert a &List..."));
+    connect(listAction, &QAction::triggered, this, &frmCurr::convertList);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("sep4"));
     m_exitAction = addItem(fileMenu, "mnuexit", tr("E&xit"));
     connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
@@ -977,6 +980,19 @@ void frmCurr::copyResults()
                         .join(QLatin1Char('\t')));
     }
     QGuiApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void frmCurr::convertList()
+{
+    // One list window, beside this one, until it is closed.
+    auto *dialog = findChild<ListDialog *>();
+    if (!dialog) {
+        dialog = new ListDialog(*m_service, m_board, m_locale, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void frmCurr::setUpdateAtStart(bool on)

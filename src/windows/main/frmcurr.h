@@ -90,6 +90,7 @@ private:
     void leaveEditMode();
     void undoRatesUpdate();
     void copyResults();
+    void convertList();
     void setUpdateAtStart(bool on);
     void showCurrencies();
     void openCurrenciesDialog();
