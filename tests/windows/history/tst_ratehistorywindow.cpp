@@ -392,8 +392,7 @@ void TestRateHistoryWindow::waitsForNormalModeAndTheService()
 
     // Edit mode entered in the main window: the day is not used, and the
     // button turns grey until edit mode ends.
-    QVERIFY(ui().activate());
-    ui().press(QKeySequence(u"Ctrl+E"_s));
+    ui().action("EditMenu")->trigger();
     QVERIFY(m_window->inEditMode());
     ModalAnswer confirmation;
     confirmation.arm();
@@ -401,7 +400,7 @@ void TestRateHistoryWindow::waitsForNormalModeAndTheService()
     QVERIFY(!use->isEnabled());
     QTest::qWait(50);
     QVERIFY(!confirmation.seen);
-    ui().press(QKeySequence(u"Ctrl+N"_s));
+    ui().action("NormalMenu")->trigger();
     openHistory();
     QVERIFY(use->isEnabled());
 
