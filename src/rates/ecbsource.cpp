@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rates/ecbsource.h"
 
-#include "rates/ratesaddress.h"
-
 #include <QCoreApplication>
 
 namespace coinwise {
@@ -15,11 +13,6 @@ EcbSource::EcbSource(const QString &pluginFolder)
 QString EcbSource::name() const
 {
     return QCoreApplication::translate("coinwise::EcbSource", "European Central Bank");
-}
-
-QString EcbSource::folderAddress() const
-{
-    return ratesFolderAddress();
 }
 
 QString EcbSource::prepare()
@@ -37,6 +30,11 @@ RatesReadResult EcbSource::read(const QByteArray &bytes, const QString &fileName
 RatesReadResult EcbSource::readFile(const QString &path, const ReadContext &context) const
 {
     return m_reader->readFile(path, context);
+}
+
+std::unique_ptr<RateFetcher> EcbSource::createFetcher(RateFetcher::Handlers handlers) const
+{
+    return m_reader->createFetcher(std::move(handlers));
 }
 
 } // namespace coinwise

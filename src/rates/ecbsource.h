@@ -15,7 +15,9 @@ public:
     explicit EcbSource(const QString &pluginFolder = {});
 
     QString name() const override;
-    QString folderAddress() const override;
+    // The address is the download's default: set at build time, or by the
+    // environment for tests.
+    QString folderAddress() const override { return {}; }
     QString latestFile() const override { return QStringLiteral("eurofxref-daily.xml"); }
     QString historyFile() const override { return QStringLiteral("eurofxref-hist.zip"); }
     Date firstDay() const override { return {1999, 1, 4}; }
@@ -26,6 +28,7 @@ public:
     RatesReadResult read(const QByteArray &bytes, const QString &fileName,
                          const ReadContext &context) const override;
     RatesReadResult readFile(const QString &path, const ReadContext &context) const override;
+    std::unique_ptr<RateFetcher> createFetcher(RateFetcher::Handlers handlers) const override;
 
 private:
     RatesReaderLoader m_loader;

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace coinwise {
 
 class RateSource
@@ -17,8 +19,8 @@ public:
 
     // As the user reads it: "European Central Bank".
     virtual QString name() const = 0;
-    // Where the files are fetched from, and the files of the latest day and
-    // of every day published.
+    // Where the files are fetched from (empty: the fetcher's own default),
+    // and the files of the latest day and of every day published.
     virtual QString folderAddress() const = 0;
     virtual QString latestFile() const = 0;
     virtual QString historyFile() const = 0;
@@ -37,6 +39,8 @@ public:
     virtual RatesReadResult read(const QByteArray &bytes, const QString &fileName,
                                  const ReadContext &context) const = 0;
     virtual RatesReadResult readFile(const QString &path, const ReadContext &context) const = 0;
+    // Fetches the bank's files, after prepare() succeeded.
+    virtual std::unique_ptr<RateFetcher> createFetcher(RateFetcher::Handlers handlers) const = 0;
 };
 
 } // namespace coinwise

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/dayrates.h"
+#include "rates/ratefetcher.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace coinwise {
@@ -49,6 +51,9 @@ public:
     // or no regular file (a FIFO, a device).
     virtual RatesReadResult readFile(const QString &path,
                                      const ReadContext &context = readContext()) const = 0;
+
+    // A fetcher of the bank's files, with Qt Network behind it.
+    virtual std::unique_ptr<RateFetcher> createFetcher(RateFetcher::Handlers handlers) const = 0;
 };
 
 // At most this many characters of a file's content are quoted in a message.
@@ -114,5 +119,5 @@ inline QString dayProblemText(const DayProblem &problem, const Date &date)
 
 } // namespace coinwise
 
-#define CoinwiseRatesReaderInterface_iid "io.github.coinwise.Coinwise.RatesReaderInterface/2.0"
+#define CoinwiseRatesReaderInterface_iid "io.github.coinwise.Coinwise.RatesReaderInterface/3.0"
 Q_DECLARE_INTERFACE(coinwise::RatesReaderInterface, CoinwiseRatesReaderInterface_iid)

@@ -2,7 +2,6 @@
 #include "rates/ratesservice.h"
 
 #include "rates/ecbsource.h"
-#include "rates/ratedownload.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -72,32 +71,34 @@ const DayRates *RatesService::dayInUse(const RatesOrigin &origin) const
     return found && found->sameDay ? found->day : nullptr;
 }
 
-RateDownload *RatesService::download()
+RateFetcher *RatesService::fetcher()
 {
-    // Made when first needed: nothing of the network is set up before.
-    if (m_download)
-        return m_download;
-    m_download = new RateDownload(this);
-    m_download->setFolder(m_source->folderAddress());
-    connect(m_download, &RateDownload::progress, this, [this](qint64 received, qint64 total) {
+    if (m_fetcher)
+        return m_fetcher.get();
+    if (const QString error = m_source->prepare(); !error.isEmpty()) {
+        fail(error);
+        return nullptr;
+    }
+    RateFetcher::Handlers handlers;
+    handlers.progress = [this](qint64 received, qint64 total) {
         Q_EMIT progress({}, received, std::max<qint64>(total, 0));
-    });
-    connect(m_download, &RateDownload::finished, this, [this](const QByteArray &body) {
+    };
+    handlers.finished = [this](const QByteArray &body) {
         const QString name = m_fileName;
         read([body, name](const RateSource &source,
                           const ReadContext &context) { return source.read(body, name, context); },
              name, m_then);
-    });
-    connect(m_download, &RateDownload::failed, this, [this](const QString &message) {
+    };
+    handlers.failed = [this](const QString &message) {
         //: %1 is the bank's name, %2 why the download failed.
-        fail(tr("Coinwise could not fetch the rates (%1).\n%2")
-                 .arg(m_source->name(), message));
-    });
-    connect(m_download, &RateDownload::cancelled, this, [this] {
+        fail(tr("Coinwise could not fetch the rates (%1).\n%2").arg(m_source->name(), message));
+    };
+    handlers.cancelled = [this] {
         setBusy(false);
         Q_EMIT cancelled();
-    });
-    return m_download;
+    };
+    m_fetcher = m_source->createFetcher(std::move(handlers));
+    return m_fetcher.get();
 }
 
 void RatesService::updateToday()
@@ -140,8 +141,8 @@ void RatesService::loadHistory()
 
 void RatesService::cancel()
 {
-    if (m_download && m_download->isRunning()) {
-        m_download->cancel();
+    if (m_fetcher && m_fetcher->isRunning()) {
+        m_fetcher->cancel();
         return;
     }
     if (m_watcher.isRunning() && m_cancelRead)
@@ -153,8 +154,15 @@ void RatesService::fetch(const QString &fileName, const QString &label, Then the
     setBusy(true);
     m_fileName = fileName;
     m_then = then;
+    RateFetcher *files = fetcher();
+    if (!files)
+        return;
     Q_EMIT progress(label, 0, 0);
-    download()->start(fileName);
+    const QString folder =
+        m_folderAddress.isEmpty() ? m_source->folderAddress() : m_folderAddress;
+    if (!folder.isEmpty())
+        files->setFolder(folder);
+    files->start(fileName);
 }
 
 void RatesService::read(Job job, const QString &fileName, Then then)

@@ -21,7 +21,6 @@
 
 namespace coinwise {
 
-class RateDownload;
 
 // Where the reader plugin and the history live; empty for the program's own
 // folder and the user's cache folder.
@@ -63,8 +62,8 @@ public:
     // The day whose rates are in use, when they are the bank's and the
     // history holds that day.
     const DayRates *dayInUse(const RatesOrigin &origin) const;
-    // The download, made when first needed.
-    RateDownload *download();
+    // Where the bank's files are fetched from, in place of the source's.
+    void setFolderAddress(const QString &address) { m_folderAddress = address; }
 
 public Q_SLOTS:
     void updateToday();
@@ -101,6 +100,8 @@ private:
     };
     using Job = std::function<RatesReadResult(const RateSource &, const ReadContext &)>;
 
+    // Made when first needed: nothing of the network is mapped before.
+    RateFetcher *fetcher();
     void fetch(const QString &fileName, const QString &label, Then then);
     void read(Job job, const QString &fileName, Then then);
     void finishRead();
@@ -108,7 +109,8 @@ private:
     void fail(const QString &message);
 
     std::unique_ptr<RateSource> m_source;
-    RateDownload *m_download = nullptr;
+    std::unique_ptr<RateFetcher> m_fetcher;
+    QString m_folderAddress;
     HistoryStore m_history;
     bool m_historyLoaded = false;
     QFutureWatcher<Outcome> m_watcher;

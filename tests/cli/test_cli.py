@@ -296,13 +296,10 @@ class CliTest(unittest.TestCase):
             proc.kill()
         self.assertEqual(proc.returncode, 0, err)
         self.assertIn("libQt6Core", maps)
+        # Qt Network comes with the reader plugin, only for `update`.
         for library in ["libQt6Gui", "libQt6Widgets", "libQt6Multimedia", "libpulse",
-                        "libasound", "libcoinwise_ratesreader", "libarchive"]:
+                        "libasound", "coinwise_ratesreader", "libarchive", "libQt6Network"]:
             self.assertNotIn(library, maps)
-        # Qt Network is still linked, for `update`: told, not failed.
-        if "libQt6Network" in maps:
-            print("note: libQt6Network is mapped at start (the rates library links it)",
-                  file=sys.stderr)
 
 
 def main():

@@ -71,9 +71,12 @@ def check_layout(prefix, args, what):
     for n in ICON_SIZES:
         icon = os.path.join(prefix, f"share/icons/hicolor/{n}x{n}/apps/{args.app_id}.png")
         same(png_size(icon), (n, n), f"{what}: size of the {n}x{n} icon")
-    # Qt Multimedia comes in with the click sound's player, never with the program.
-    same([n for n in needed(os.path.join(prefix, "lib/coinwise/coinwise")) if "Multimedia" in n], [],
-         f"{what}: Qt Multimedia among the program's libraries")
+    # Qt Multimedia comes in with the click sound's player and Qt Network with
+    # the reader plugin, never with the programs.
+    for program in ("coinwise", "coinwise-cli"):
+        same([n for n in needed(os.path.join(prefix, "lib/coinwise", program))
+              if "Multimedia" in n or "Network" in n], [],
+             f"{what}: Qt Multimedia or Network among {program}'s libraries")
     check(any("Multimedia" in n for n in needed(os.path.join(prefix, "lib/coinwise/coinwise_clickplayer.so"))),
           f"{what}: the click sound's player links Qt Multimedia")
 
@@ -171,7 +174,7 @@ def unpacked_program_finds_its_files(c):
     _, page = c.open_help()
     check(page.startswith("Coinwise Help\nCoinwise converts"), f"help page: {page[:120]!r}")
     c.close_help()
-    for library in ("coinwise_clickplayer", "libQt6Multimedia"):
+    for library in ("coinwise_clickplayer", "libQt6Multimedia", "libQt6Network"):
         check(not mapped(c.proc.pid, library), f"{library} mapped before the first click")
     streams = c.session.playback_streams_opened()
     c.focus_main()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "localhttpserver.h"
-#include "rates/ratedownload.h"
+#include "rates/downloadfetcher.h"
 #include "rates/ratesservice.h"
 
 #include <QFile>
@@ -48,6 +48,11 @@ public:
         if (!file.open(QIODevice::ReadOnly))
             return {{}, file.errorString()};
         return read(file.readAll(), path, context);
+    }
+
+    std::unique_ptr<RateFetcher> createFetcher(RateFetcher::Handlers handlers) const override
+    {
+        return std::make_unique<DownloadFetcher>(std::move(handlers));
     }
 
 private:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The readers as a plugin, so that only a program that opens a rate file maps
-// them, libarchive and expat.
+// The readers and the download as a plugin, so that only a program that
+// reads or fetches rates maps them: libarchive, expat and Qt Network.
 #pragma once
 
 #include "rates/ratesreaderinterface.h"
@@ -19,6 +19,7 @@ public:
     RatesReadResult read(const QByteArray &bytes, const QString &name,
                          const ReadContext &context) const override;
     RatesReadResult readFile(const QString &path, const ReadContext &context) const override;
+    std::unique_ptr<RateFetcher> createFetcher(RateFetcher::Handlers handlers) const override;
 };
 
 } // namespace coinwise

@@ -5,7 +5,6 @@
 // window's confirmation, the CSV, the download when nothing is held.
 #include "core/rateseries.h"
 #include "localhttpserver.h"
-#include "rates/ratedownload.h"
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
 #include "widgets/chart/ratechart.h"
@@ -407,7 +406,7 @@ void TestRateHistoryWindow::waitsForNormalModeAndTheService()
     // A download that does not answer keeps the service busy.
     LocalHttpServer stalling;
     stalling.setHandler("/eurofxref-hist.zip", [](QTcpSocket *) {});
-    m_window->ratesService()->download()->setFolder(stalling.folder());
+    m_window->ratesService()->setFolderAddress(stalling.folder());
     auto *download = control<QPushButton>("cmdDownload");
     QVERIFY(download->isVisible());
     QTest::mouseClick(download, Qt::LeftButton);
@@ -431,7 +430,7 @@ void TestRateHistoryWindow::withNothingHeldOffersTheDownload()
         LocalHttpServer::respond(socket, "200 OK", {"Content-Type: text/xml"}, body);
     });
     makeWindow();
-    m_window->ratesService()->download()->setFolder(server.folder());
+    m_window->ratesService()->setFolderAddress(server.folder());
     openHistory();
     QCOMPARE(m_history->chart()->notice(), u"Coinwise holds no history of rates yet."_s);
     auto *download = control<QPushButton>("cmdDownload");

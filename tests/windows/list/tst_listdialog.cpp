@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ratehistory.h"
 #include "localhttpserver.h"
-#include "rates/ratedownload.h"
 #include "settings/settingsstore.h"
 #include "support/findchild.h"
 #include "windows/list/listdialog.h"
@@ -117,7 +116,7 @@ void TestListDialog::init()
     m_store = std::make_unique<MemorySettingsStore>();
     m_window = std::make_unique<frmCurr>(*m_store, kEnglish, QString(),
                                          RatesPlaces{QStringLiteral(COINWISE_PLUGIN_DIR), m_folder->path()});
-    m_window->ratesService()->download()->setFolder(m_server->folder());
+    m_window->ratesService()->setFolderAddress(m_server->folder());
     m_window->show();
     m_list = openList();
 }

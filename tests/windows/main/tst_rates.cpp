@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindowtest.h"
-#include "rates/ratedownload.h"
 #include "localhttpserver.h"
 #include "settings/settingsstore.h"
 #include "support/modalanswer.h"
@@ -167,7 +166,7 @@ void TestRates::makeWindow()
     m_window = std::make_unique<frmCurr>(*m_store, kEnglish, QString(),
                                          RatesPlaces{QStringLiteral(COINWISE_PLUGIN_DIR),
                                                      m_cache->path()});
-    m_window->ratesService()->download()->setFolder(m_server->folder());
+    m_window->ratesService()->setFolderAddress(m_server->folder());
     m_window->show();
     QVERIFY(ui().activate());
 }
