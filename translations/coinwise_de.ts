@@ -878,6 +878,10 @@ Die Kurse der Europäischen Zentralbank für jeden Arbeitstag seit 1999 herunter
         <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
         <translation>Geben Sie ein Datum wie %1 oder %2 ein.</translation>
     </message>
+    <message>
+        <source>Download the &amp;Whole History</source>
+        <translation>Gesamten &amp;Verlauf herunterladen</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::ProductInfo</name>
@@ -1204,13 +1208,6 @@ Diese Kurse ändern sich:</translation>
         <source>Coinwise holds no history of rates yet.</source>
         <translation>Coinwise hat noch keinen Kursverlauf.</translation>
     </message>
-    <message numerus="yes">
-        <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation>
-            <numerusform>Der vorhandene Kursverlauf umfasst %n Tag, vom %1 bis zum %2.</numerusform>
-            <numerusform>Der vorhandene Kursverlauf umfasst %n Tage, vom %1 bis zum %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
@@ -1227,6 +1224,19 @@ Diese Kurse ändern sich:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The history of rates held has only one day, %1.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Der vorhandene Kursverlauf umfasst nur einen Tag, den %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n days, from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>
+            <numerusform>Der vorhandene Kursverlauf umfasst %n Tag, vom %1 bis zum %2.</numerusform>
+            <numerusform>Der vorhandene Kursverlauf umfasst %n Tage, vom %1 bis zum %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

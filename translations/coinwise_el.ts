@@ -878,6 +878,10 @@ Download the European Central Bank&apos;s rates of every working day since 1999 
         <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
         <translation>Πληκτρολογήστε μια ημερομηνία όπως %1 ή %2.</translation>
     </message>
+    <message>
+        <source>Download the &amp;Whole History</source>
+        <translation>Λήψη όλου του &amp;ιστορικού</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::ProductInfo</name>
@@ -1204,13 +1208,6 @@ These rates change:</source>
         <source>Coinwise holds no history of rates yet.</source>
         <translation>Το Coinwise δεν έχει ακόμη ιστορικό ισοτιμιών.</translation>
     </message>
-    <message numerus="yes">
-        <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation>
-            <numerusform>Το αποθηκευμένο ιστορικό ισοτιμιών περιέχει %n ημέρα, από %1 έως %2.</numerusform>
-            <numerusform>Το αποθηκευμένο ιστορικό ισοτιμιών περιέχει %n ημέρες, από %1 έως %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
@@ -1227,6 +1224,19 @@ These rates change:</source>
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>The history of rates held has only one day, %1.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Το αποθηκευμένο ιστορικό ισοτιμιών περιέχει μόνο μία ημέρα: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n days, from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>
+            <numerusform>Το αποθηκευμένο ιστορικό ισοτιμιών περιέχει %n ημέρα, από %1 έως %2.</numerusform>
+            <numerusform>Το αποθηκευμένο ιστορικό ισοτιμιών περιέχει %n ημέρες, από %1 έως %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,10 @@ Download the European Central Bank&apos;s rates of every working day since 1999 
         <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
         <translation>Escriba una fecha como %1 o %2.</translation>
     </message>
+    <message>
+        <source>Download the &amp;Whole History</source>
+        <translation>Descargar todo el &amp;historial</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::ProductInfo</name>
@@ -1204,13 +1208,6 @@ Varían estos tipos de cambio:</translation>
         <source>Coinwise holds no history of rates yet.</source>
         <translation>Coinwise aún no tiene un historial de tipos de cambio.</translation>
     </message>
-    <message numerus="yes">
-        <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation>
-            <numerusform>El historial de tipos de cambio guardado tiene %n día, del %1 al %2.</numerusform>
-            <numerusform>El historial de tipos de cambio guardado tiene %n días, del %1 al %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
@@ -1227,6 +1224,19 @@ Varían estos tipos de cambio:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The history of rates held has only one day, %1.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>El historial de tipos de cambio guardado tiene un solo día, el %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n days, from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>
+            <numerusform>El historial de tipos de cambio guardado tiene %n día, del %1 al %2.</numerusform>
+            <numerusform>El historial de tipos de cambio guardado tiene %n días, del %1 al %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

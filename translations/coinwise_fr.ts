@@ -878,6 +878,10 @@ Télécharger les cours de la Banque centrale européenne de chaque jour ouvré 
         <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
         <translation>Saisissez une date comme %1 ou %2.</translation>
     </message>
+    <message>
+        <source>Download the &amp;Whole History</source>
+        <translation>Télécharger tout l’&amp;historique</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::ProductInfo</name>
@@ -1204,13 +1208,6 @@ Ces cours changent&#xa0;:</translation>
         <source>Coinwise holds no history of rates yet.</source>
         <translation>Coinwise ne dispose encore d’aucun historique des cours.</translation>
     </message>
-    <message numerus="yes">
-        <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation>
-            <numerusform>L’historique des cours dont dispose Coinwise compte %n jour, du %1 au %2.</numerusform>
-            <numerusform>L’historique des cours dont dispose Coinwise compte %n jours, du %1 au %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
@@ -1227,6 +1224,19 @@ Ces cours changent&#xa0;:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The history of rates held has only one day, %1.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>L’historique des cours dont dispose Coinwise ne compte qu’un jour, le %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n days, from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>
+            <numerusform>L’historique des cours dont dispose Coinwise compte %n jour, du %1 au %2.</numerusform>
+            <numerusform>L’historique des cours dont dispose Coinwise compte %n jours, du %1 au %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

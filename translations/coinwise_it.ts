@@ -878,6 +878,10 @@ Scaricare i cambi della Banca centrale europea di ogni giorno lavorativo dal 199
         <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
         <translation>Digitare una data come %1 o %2.</translation>
     </message>
+    <message>
+        <source>Download the &amp;Whole History</source>
+        <translation>Scarica tutto lo &amp;storico</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::ProductInfo</name>
@@ -1204,13 +1208,6 @@ Variano i seguenti cambi:</translation>
         <source>Coinwise holds no history of rates yet.</source>
         <translation>Coinwise non ha ancora uno storico dei cambi.</translation>
     </message>
-    <message numerus="yes">
-        <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation>
-            <numerusform>Lo storico dei cambi disponibile comprende %n giorno, dal %1 al %2.</numerusform>
-            <numerusform>Lo storico dei cambi disponibile comprende %n giorni, dal %1 al %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
@@ -1227,6 +1224,19 @@ Variano i seguenti cambi:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The history of rates held has only one day, %1.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Lo storico dei cambi disponibile comprende un solo giorno, il %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n days, from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>
+            <numerusform>Lo storico dei cambi disponibile comprende %n giorno, dal %1 al %2.</numerusform>
+            <numerusform>Lo storico dei cambi disponibile comprende %n giorni, dal %1 al %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,10 @@ De koersen van de Europese Centrale Bank van elke werkdag sinds 1999 downloaden 
         <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
         <translation>Typ een datum zoals %1 of %2.</translation>
     </message>
+    <message>
+        <source>Download the &amp;Whole History</source>
+        <translation>Volledige &amp;geschiedenis downloaden</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::ProductInfo</name>
@@ -1204,13 +1208,6 @@ Deze koersen veranderen:</translation>
         <source>Coinwise holds no history of rates yet.</source>
         <translation>Coinwise heeft nog geen koersgeschiedenis.</translation>
     </message>
-    <message numerus="yes">
-        <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation>
-            <numerusform>De aanwezige koersgeschiedenis omvat %n dag, van %1 tot en met %2.</numerusform>
-            <numerusform>De aanwezige koersgeschiedenis omvat %n dagen, van %1 tot en met %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
@@ -1227,6 +1224,19 @@ Deze koersen veranderen:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The history of rates held has only one day, %1.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>De aanwezige koersgeschiedenis omvat maar één dag: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n days, from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>
+            <numerusform>De aanwezige koersgeschiedenis omvat %n dag, van %1 tot en met %2.</numerusform>
+            <numerusform>De aanwezige koersgeschiedenis omvat %n dagen, van %1 tot en met %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,10 @@ Transferir as taxas do Banco Central Europeu de todos os dias úteis desde 1999 
         <extracomment>%1 is 15 March 2001 in the short form of the user&apos;s locale (15.03.2001), %2 the same date in ISO form (2001-03-15).</extracomment>
         <translation>Escreva uma data como %1 ou %2.</translation>
     </message>
+    <message>
+        <source>Download the &amp;Whole History</source>
+        <translation>Transferir todo o &amp;histórico</translation>
+    </message>
 </context>
 <context>
     <name>coinwise::ProductInfo</name>
@@ -1204,13 +1208,6 @@ Alteram-se estas taxas de câmbio:</translation>
         <source>Coinwise holds no history of rates yet.</source>
         <translation>O Coinwise ainda não tem um histórico de taxas de câmbio.</translation>
     </message>
-    <message numerus="yes">
-        <source>The history of rates held has %n day(s), from %1 to %2.</source>
-        <translation>
-            <numerusform>O histórico de taxas de câmbio guardado tem %n dia, de %1 a %2.</numerusform>
-            <numerusform>O histórico de taxas de câmbio guardado tem %n dias, de %1 a %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Download the rates of every working day since %2 (%1, about %3)? They are kept on this computer, so that past days work offline afterwards.</source>
         <extracomment>%1 is the bank&apos;s name, %2 a year, %3 a size such as &quot;1 MB&quot;.</extracomment>
@@ -1227,6 +1224,19 @@ Alteram-se estas taxas de câmbio:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The history of rates held has only one day, %1.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>O histórico de taxas de câmbio guardado tem só um dia: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history of rates held has %n days, from %1 to %2.</source>
+        <extracomment>%1 and %2 are dates.</extracomment>
+        <translation>
+            <numerusform>O histórico de taxas de câmbio guardado tem %n dia, de %1 a %2.</numerusform>
+            <numerusform>O histórico de taxas de câmbio guardado tem %n dias, de %1 a %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

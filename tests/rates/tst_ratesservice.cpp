@@ -91,6 +91,7 @@ private Q_SLOTS:
     void fileOfSeveralDays();
     void failuresChangeNothing_data();
     void failuresChangeNothing();
+    void cancelledReadingKeepsNothing();
 
 private:
     std::unique_ptr<LocalHttpServer> m_server;
@@ -212,6 +213,26 @@ void TestRatesService::failuresChangeNothing()
     QVERIFY(!m_service->isBusy());
     QCOMPARE(ready.count(), 0);
     QCOMPARE(m_service->history().days().size(), 1u);
+}
+
+void TestRatesService::cancelledReadingKeepsNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"days.txt"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(daysText({kFirst, kSecond, kToday}));
+    file.close();
+
+    QSignalSpy cancelled(m_service.get(), &RatesService::cancelled);
+    QSignalSpy several(m_service.get(), &RatesService::severalDaysRead);
+    m_service->importFile(path);
+    m_service->cancel();
+    QTRY_COMPARE(cancelled.count(), 1);
+    QVERIFY(!m_service->isBusy());
+    QCOMPARE(several.count(), 0);
+    QVERIFY(m_service->history().empty());
+    QVERIFY(!QFile::exists(m_service->historyPath()));
 }
 
 QTEST_GUILESS_MAIN(TestRatesService)

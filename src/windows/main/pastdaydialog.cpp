@@ -75,7 +75,8 @@ QDate readDate(const QString &text, const QLocale &locale)
     return QDate(year, month, day);
 }
 
-PastDayDialog::PastDayDialog(const RateHistory &history, const QLocale &locale, QWidget *parent)
+PastDayDialog::PastDayDialog(const RateHistory &history, const QLocale &locale, QWidget *parent,
+                             bool offerDownload)
     : QDialog(parent)
     , m_history(history)
     , m_locale(locale)
@@ -129,6 +130,12 @@ PastDayDialog::PastDayDialog(const RateHistory &history, const QLocale &locale, 
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &PastDayDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (offerDownload) {
+        QPushButton *download =
+            buttons->addButton(tr("Download the &Whole History"), QDialogButtonBox::ActionRole);
+        download->setObjectName(QStringLiteral("cmdDownloadHistory"));
+        connect(download, &QPushButton::clicked, this, [this] { done(DownloadHistory); });
+    }
     layout->addWidget(buttons);
 
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {

@@ -20,7 +20,12 @@ class PastDayDialog : public QDialog
     Q_OBJECT
 
 public:
-    PastDayDialog(const RateHistory &history, const QLocale &locale, QWidget *parent = nullptr);
+    // What exec() returns when the user asks for the bank's whole history.
+    static constexpr int DownloadHistory = 2;
+
+    // With offerDownload, a button asks for the bank's whole history.
+    PastDayDialog(const RateHistory &history, const QLocale &locale, QWidget *parent = nullptr,
+                  bool offerDownload = false);
 
     void setDate(const QDate &date);
     // The published day whose rates apply to the date chosen.

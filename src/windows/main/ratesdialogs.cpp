@@ -82,13 +82,19 @@ void RatesDialogs::offerHistoryDownload()
 {
     const RateHistory &history = m_service.history();
     QString text;
+    const auto date = [this](const DayRates &day) {
+        return m_locale.toString(toQDate(day.date), QLocale::ShortFormat);
+    };
+    const auto days = static_cast<int>(history.days().size());
     if (history.empty()) {
         text = tr("Coinwise holds no history of rates yet.");
+    } else if (days == 1) {
+        //: %1 is a date.
+        text = tr("The history of rates held has only one day, %1.").arg(date(history.days().front()));
     } else {
-        text = tr("The history of rates held has %n day(s), from %1 to %2.", nullptr,
-                  static_cast<int>(history.days().size()))
-                   .arg(m_locale.toString(toQDate(history.days().front().date), QLocale::ShortFormat),
-                        m_locale.toString(toQDate(history.days().back().date), QLocale::ShortFormat));
+        //: %1 and %2 are dates.
+        text = tr("The history of rates held has %n days, from %1 to %2.", nullptr, days)
+                   .arg(date(history.days().front()), date(history.days().back()));
     }
     const RateSource &source = m_service.source();
     text += QStringLiteral("\n\n")
@@ -113,9 +119,15 @@ void RatesDialogs::offerHistoryDownload()
 
 void RatesDialogs::choose(const Date &proposed, const QString &fileName)
 {
-    PastDayDialog dialog(m_service.history(), m_locale, m_window);
+    PastDayDialog dialog(m_service.history(), m_locale, m_window, !m_service.historyComplete());
     dialog.setDate(toQDate(proposed));
-    if (dialog.exec() != QDialog::Accepted || !dialog.chosenDay())
+    const int answer = dialog.exec();
+    if (answer == PastDayDialog::DownloadHistory) {
+        m_pastDayAsked = true;
+        m_service.fetchHistory();
+        return;
+    }
+    if (answer != QDialog::Accepted || !dialog.chosenDay())
         return;
     const DayRates &day = *dialog.chosenDay();
     const Date asked = fromQDate(dialog.calendar()->selectedDate());

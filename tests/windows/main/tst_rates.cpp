@@ -70,6 +70,9 @@ private:
         seen.append(dialog->objectName());
         if (before)
             before(dialog);
+        // Answered by before() already.
+        if (!dialog->isVisible())
+            return;
         answerNo ? dialog->reject() : dialog->accept();
     }
 };
@@ -140,6 +143,9 @@ private Q_SLOTS:
     void copyResultsAsATable();
     void commandsWaitForNormalMode();
     void chosenCurrencyTakesTheBanksRates();
+    void editModeWaitsForAFetch();
+    void ownRatesComeBackAfterARestart();
+    void partialHistoryOffersTheWholeOne();
 
 private:
     Controls ui() const { return Controls{*m_window}; }
@@ -427,8 +433,6 @@ void TestRates::commandsWaitForNormalMode()
     QVERIFY(m_server->requests().isEmpty());
 }
 
-QTEST_MAIN(TestRates)
-#include "tst_rates.moc"
 
 void TestRates::chosenCurrencyTakesTheBanksRates()
 {
@@ -489,3 +493,78 @@ void TestRates::chosenCurrencyTakesTheBanksRates()
     ui().click(1);
     QCOMPARE(text(m_window->board().result(baseSlot(BaseMode::Euro))), u"23.66"); // 100 / 4.227
 }
+
+void TestRates::editModeWaitsForAFetch()
+{
+    // A server that answers late: the day must not arrive in edit mode.
+    m_server->setHandler("/eurofxref-daily.xml", [](QTcpSocket *) {});
+    ui().action("mnuupdate")->trigger();
+    QTRY_VERIFY(m_window->ratesService()->isBusy());
+    QVERIFY(!ui().action("EditMenu")->isEnabled());
+    ui().press(QKeySequence(u"Ctrl+E"_s));
+    QVERIFY(!m_window->inEditMode());
+    m_window->ratesService()->cancel();
+    QTRY_VERIFY(ui().action("EditMenu")->isEnabled());
+}
+
+void TestRates::ownRatesComeBackAfterARestart()
+{
+    ui().action("EditMenu")->trigger();
+    ui().typeInto(ui().euroRate(20), u"0.9"_s);
+    ui().action("NormalMenu")->trigger();
+    QCOMPARE(m_window->board().origin().source, RatesSource::Own);
+
+    serve("/eurofxref-daily.xml", kDaily);
+    {
+        DialogAnswers answers;
+        ui().action("mnuupdate")->trigger();
+        QTRY_COMPARE(answers.seen, QStringList{u"frmConfirmRates"_s});
+    }
+    QCOMPARE(text(m_window->board().rates(BaseMode::Euro)[20]), u"0.84650");
+
+    makeWindow();
+    {
+        DialogAnswers answers;
+        ui().action("mnuundorates")->trigger();
+        QTRY_COMPARE(answers.seen.size(), 1);
+    }
+    const Board &board = m_window->board();
+    QCOMPARE(text(board.rates(BaseMode::Euro)[20]), u"0.9");
+    QCOMPARE(text(board.rates(BaseMode::Dollar)[23]), u"0.923787529");
+    QCOMPARE(board.origin().source, RatesSource::Own);
+}
+
+void TestRates::partialHistoryOffersTheWholeOne()
+{
+    serve("/eurofxref-daily.xml", kDaily);
+    {
+        DialogAnswers answers;
+        ui().action("mnuupdate")->trigger();
+        QTRY_COMPARE(answers.seen, QStringList{u"frmConfirmRates"_s});
+    }
+    QFile history(QStringLiteral(COINWISE_RATE_FIXTURES "/hist.xml"));
+    QVERIFY(history.open(QIODevice::ReadOnly));
+    serve("/eurofxref-hist.zip", history.readAll());
+
+    // One day held: the download is offered, saying so; declined, the
+    // chooser offers it again, and takes it.
+    DialogAnswers answers;
+    answers.cancel = {QString()}; // the message box: No
+    bool offeredInChooser = false;
+    answers.before = [&](QDialog *dialog) {
+        if (auto *download = dialog->findChild<QPushButton *>(u"cmdDownloadHistory"_s)) {
+            offeredInChooser = true;
+            download->click();
+        }
+    };
+    ui().action("mnupastday")->trigger();
+    QTRY_COMPARE(answers.seen.size(), 4);
+    QVERIFY2(answers.seen[0].contains(u"has only one day"_s), qPrintable(answers.seen[0]));
+    QCOMPARE(answers.seen.mid(1), (QStringList{u"frmPastDay"_s, u"frmPastDay"_s, u"frmConfirmRates"_s}));
+    QVERIFY(offeredInChooser);
+    QVERIFY(m_window->ratesService()->historyComplete());
+    QCOMPARE(m_server->requests().size(), 2);
+}
+
+QTEST_MAIN(TestRates)
+#include "tst_rates.moc"
