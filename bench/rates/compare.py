@@ -130,5 +130,16 @@ def main():
           f"median {statistics.median(gaps):.1f} ms, worst {max(gaps):.1f} ms"
           f"  (import until the chooser: {statistics.median(totals):.0f} ms)  target under 50 ms")
 
+    # The same import beside two threads that keep every core busy.
+    busy = []
+    for _ in range(max(3, rounds // 2)):
+        output = subprocess.run([os.path.join(build, "bench", "import_latency"),
+                                 os.path.abspath(os.path.join(build, "src")), path, "2"],
+                                check=True, capture_output=True, text=True).stdout
+        busy.append(float(dict(line.split() for line in output.splitlines())["import_ms"]))
+    print(f"  Import until the chooser beside two busy threads (of {len(busy)} runs): "
+          f"median {statistics.median(busy):.0f} ms, worst {max(busy):.0f} ms"
+          "  target a few seconds")
+
 if __name__ == "__main__":
     main()

@@ -2,8 +2,10 @@
 // How long the main window stops answering while it imports a long rate
 // history: a 2 ms timer ticks throughout, and the longest gap between two
 // ticks, from the import's start until the chooser of days opens, is the
-// longest the user would wait for the window to answer.
-// Usage: import_latency PLUGIN_FOLDER HISTORY_FILE
+// longest the user would wait for the window to answer. BUSY_THREADS
+// threads spin meanwhile, as a build or a browser keeps a desktop busy: the
+// reading must not starve behind them.
+// Usage: import_latency PLUGIN_FOLDER HISTORY_FILE [BUSY_THREADS]
 #include "settings/settingsstore.h"
 #include "windows/main/frmcurr.h"
 
@@ -14,13 +16,26 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: import_latency PLUGIN_FOLDER HISTORY_FILE\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: import_latency PLUGIN_FOLDER HISTORY_FILE [BUSY_THREADS]\n");
         return 2;
+    }
+    std::atomic<bool> stop = false;
+    std::vector<std::jthread> busy;
+    for (int i = argc == 4 ? std::atoi(argv[3]) : 0; i > 0; --i) {
+        busy.emplace_back([&stop] {
+            volatile unsigned long spins = 0;
+            while (!stop.load(std::memory_order_relaxed))
+                spins = spins + 1;
+        });
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -61,5 +76,7 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &window, [&window, path = QString::fromLocal8Bit(argv[2])] {
         window.ratesService()->importFile(path);
     });
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    stop = true;
+    return result;
 }
