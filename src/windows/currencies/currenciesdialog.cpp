@@ -2,6 +2,7 @@
 #include "windows/currencies/currenciesdialog.h"
 
 #include "core/currencies.h"
+#include "locale/currencynames.h"
 #include "locale/qtbridge.h"
 #include "locale/translations.h"
 #include "windows/look.h"
@@ -95,9 +96,11 @@ void CurrenciesDialog::fillCatalogue(const RateHistory &history)
         for (const CurrencyRate &rate : day.rates)
             codes.insert(rate.currency);
     }
+    // Full names, not the buttons' short ones ("Port.Escudo").
+    const QString language = currentLanguage();
     QList<QPair<QString, QString>> named;
     for (const std::string &code : codes)
-        named.append({currencyNameOf(code), fromCore(code)});
+        named.append({currencyDisplayName(code, language), fromCore(code)});
     std::sort(named.begin(), named.end(), [](const auto &a, const auto &b) {
         return QString::localeAwareCompare(a.first, b.first) < 0;
     });
