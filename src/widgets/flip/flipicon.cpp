@@ -2,7 +2,7 @@
 #include "widgets/flip/flipicon.h"
 
 #include "widgets/flip/flipframe.h"
-#include "windows/twips.h"
+#include "widgets/twips.h"
 
 #include <QPainter>
 #include <QTimer>

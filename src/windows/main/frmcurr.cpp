@@ -18,7 +18,7 @@
 #include "windows/history/ratehistorywindow.h"
 #include "windows/list/listdialog.h"
 #include "core/currencies.h"
-#include "windows/twips.h"
+#include "widgets/twips.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,7 +5,7 @@
 #include "widgets/flip/flipicon.h"
 #include "windows/look.h"
 #include "windows/productinfo.h"
-#include "windows/twips.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QFrame>
