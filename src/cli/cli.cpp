@@ -75,6 +75,34 @@ struct Line {
     std::string plain; // with a decimal point, no grouping; empty for none
 };
 
+// The lines in the three forms; valueKey names the number in CSV and JSON.
+QList<QStringList> tableRows(const std::vector<Line> &lines)
+{
+    QList<QStringList> rows;
+    for (const Line &line : lines)
+        rows.append({line.name, line.shown, fromCore(line.code)});
+    return rows;
+}
+
+QString csvLines(const std::vector<Line> &lines, const QString &valueKey)
+{
+    QString text = QStringLiteral("currency,name,") + valueKey + QLatin1Char('\n');
+    for (const Line &line : lines)
+        text += csvLine({fromCore(line.code), line.name, fromCore(line.plain)}) + QLatin1Char('\n');
+    return text;
+}
+
+QString jsonLines(const std::vector<Line> &lines, const QString &valueKey)
+{
+    QStringList items;
+    for (const Line &line : lines) {
+        items << QStringLiteral("{\"currency\":%1,\"name\":%2,\"%3\":%4}")
+                     .arg(jsonText(fromCore(line.code)), jsonText(line.name), valueKey,
+                          jsonNumber(line.plain));
+    }
+    return items.join(QLatin1Char(','));
+}
+
 } // namespace
 
 Cli::Cli(QTextStream &out, QTextStream &err, SettingsStore &store, const QLocale &locale,
@@ -404,29 +432,18 @@ int Cli::convert(const QStringList &arguments)
     }
 
     switch (m_format) {
-    case Format::Table: {
-        QList<QStringList> rows;
-        for (const Line &line : lines)
-            rows.append({line.name, line.shown, fromCore(line.code)});
-        print(rows, {false, true, false});
+    case Format::Table:
+        print(tableRows(lines), {false, true, false});
         break;
-    }
     case Format::Csv:
-        m_out << "currency,name,amount\n";
-        for (const Line &line : lines)
-            m_out << csvLine({fromCore(line.code), line.name, fromCore(line.plain)}) << '\n';
+        m_out << csvLines(lines, QStringLiteral("amount"));
         break;
-    case Format::Json: {
-        QStringList results;
-        for (const Line &line : lines) {
-            results << QStringLiteral("{\"currency\":%1,\"name\":%2,\"amount\":%3}")
-                           .arg(jsonText(fromCore(line.code)), jsonText(line.name), jsonNumber(line.plain));
-        }
+    case Format::Json:
         m_out << QStringLiteral("{\"amount\":%1,\"currency\":%2,\"date\":%3,\"results\":[%4]}\n")
                      .arg(fromCore(toText(*amount, NumberLocale{}).value_or("null")),
-                          jsonText(fromCore(*source)), jsonDate(used), results.join(QLatin1Char(',')));
+                          jsonText(fromCore(*source)), jsonDate(used),
+                          jsonLines(lines, QStringLiteral("amount")));
         break;
-    }
     }
     return Success;
 }
@@ -497,27 +514,18 @@ int Cli::rates(const QStringList &arguments)
     case Format::Table: {
         //: %1 is the name of the base currency: Euro or US Dollar.
         m_out << tr("Units per %1").arg(base) << " – " << origin << '\n';
-        QList<QStringList> rows;
-        for (const Line &line : lines)
-            rows.append({line.name, line.shown, fromCore(line.code)});
-        print(rows, {false, true, false});
+        print(tableRows(lines), {false, true, false});
         break;
     }
     case Format::Csv:
-        m_out << "currency,name,rate\n";
-        for (const Line &line : lines)
-            m_out << csvLine({fromCore(line.code), line.name, fromCore(line.plain)}) << '\n';
+        m_out << csvLines(lines, QStringLiteral("rate"));
         break;
     case Format::Json: {
-        QStringList entries;
-        for (const Line &line : lines) {
-            entries << QStringLiteral("{\"currency\":%1,\"name\":%2,\"rate\":%3}")
-                           .arg(jsonText(fromCore(line.code)), jsonText(line.name), jsonNumber(line.plain));
-        }
+        const QString entries = jsonLines(lines, QStringLiteral("rate"));
         const bool dollarBase = !m_parser.isSet(kDate) && buttons.baseMode() == BaseMode::Dollar;
         m_out << QStringLiteral("{\"base\":%1,\"date\":%2,\"rates\":[%3]}\n")
                      .arg(jsonText(QLatin1String(dollarBase ? "USD" : "EUR")), jsonDate(used),
-                          entries.join(QLatin1Char(',')));
+                          entries);
         break;
     }
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/listreader.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -67,25 +69,6 @@ constexpr std::array<char, 4> kSeparators{'\t', ';', ',', '|'};
 constexpr std::size_t kSampleBytes = 64 * 1024;
 constexpr std::size_t kSampleRows = 100;
 constexpr std::size_t kProgressStep = 1024 * 1024;
-
-void appendUtf8(std::string &text, char32_t c)
-{
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string fromUtf16(std::string_view bytes, bool bigEndian)
 {
