@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
 
 namespace coinwise {
@@ -158,8 +159,12 @@ void RatesDialogs::showProgress(const QString &label, qint64 done, qint64 total)
         m_progress->show();
         m_progress->activateWindow();
     }
-    if (!label.isEmpty())
+    if (!label.isEmpty()) {
         m_progress->setLabelText(label);
+        // A screen reader names the bar after what it measures.
+        if (auto *bar = m_progress->findChild<QProgressBar *>())
+            bar->setAccessibleName(label);
+    }
     // A range of 0 to 0 shows a busy bar until the size is known.
     m_progress->setMaximum(static_cast<int>(std::min<qint64>(total, INT_MAX)));
     m_progress->setValue(static_cast<int>(std::min<qint64>(done, INT_MAX)));

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -501,6 +503,12 @@ void TestRates::editModeWaitsForAFetch()
     ui().action("mnuupdate")->trigger();
     QTRY_VERIFY(m_window->ratesService()->isBusy());
     QVERIFY(!ui().action("EditMenu")->isEnabled());
+    // The progress bar reads as busy, under what it waits for.
+    auto *progress = m_window->findChild<QProgressDialog *>(u"frmProgress"_s);
+    QVERIFY(progress);
+    auto *bar = progress->findChild<QProgressBar *>();
+    QVERIFY(bar && bar->maximum() == 0);
+    QVERIFY(bar->accessibleName().startsWith(u"Fetching today's rates"_s));
     ui().press(QKeySequence(u"Ctrl+E"_s));
     QVERIFY(!m_window->inEditMode());
     m_window->ratesService()->cancel();
