@@ -104,6 +104,18 @@ std::optional<SlotRates> slotRatesOn(std::string_view code, const DayRates &day,
                      dollarRate(*euroRate, usdRateOf(day), locale).value_or(std::string())};
 }
 
+std::optional<SlotRates> ratesOfChosenCurrency(int slot, std::string_view code,
+                                               const DayRates *day, const NumberLocale &locale)
+{
+    if (day) {
+        if (std::optional<SlotRates> rates = slotRatesOn(code, *day, locale))
+            return rates;
+    }
+    if (code != slotTable()[slot].code)
+        return std::nullopt;
+    return SlotRates{designEuroRates(locale)[slot], designDollarRates(locale)[slot]};
+}
+
 RatesUpdate applyDayRates(const DayRates &day, const RateTable &euroRates,
                           const RateTable &dollarRates, const Codes &codes,
                           const SlotFlags &leftOut, const NumberLocale &locale)

@@ -52,6 +52,12 @@ struct SlotRates {
 std::optional<SlotRates> slotRatesOn(std::string_view code, const DayRates &day,
                                      const NumberLocale &locale);
 
+// The rates a button takes when the currency is chosen for it: the day's,
+// when there is a day in use that quotes it; otherwise, for the button's own
+// design currency, its design rates; otherwise nothing (the rates stay).
+std::optional<SlotRates> ratesOfChosenCurrency(int slot, std::string_view code,
+                                               const DayRates *day, const NumberLocale &locale);
+
 // The day's rates for the currencies on the buttons. Slots marked as left
 // out keep their rates, with a note. A rate whose value does not change is
 // written as the bank writes it, but not listed as a change.

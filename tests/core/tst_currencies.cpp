@@ -41,6 +41,7 @@ private slots:
     void rateOnADay_data();
     void rateOnADay();
     void everyCurrencyHasItsPicture();
+    void ratesOfAChosenCurrency();
 };
 
 void TestCurrencies::holdsEveryCurrencyOfTheBankAndTheButtons()
@@ -179,6 +180,22 @@ void TestCurrencies::everyCurrencyHasItsPicture()
         QVERIFY2(flags.exists(text(currency.pictureId) + u".png"_s),
                  qPrintable(u"%1: run tools/make-resources.sh"_s.arg(text(currency.code))));
     }
+}
+
+void TestCurrencies::ratesOfAChosenCurrency()
+{
+    const DayRates day{{2026, 12, 11}, {{"USD", "1.0705"}, {"PLN", "4.2270"}}};
+    const auto euroRate = [](const std::optional<SlotRates> &rates) {
+        return rates ? QString::fromStdString(rates->euroRate) : u"(none)"_s;
+    };
+    // The day's rate where it has one; back on its own currency, a button
+    // without a day takes its design rates, not the last currency's.
+    QCOMPARE(euroRate(ratesOfChosenCurrency(0, "PLN", &day, {})), u"4.2270"_s);
+    QCOMPARE(euroRate(ratesOfChosenCurrency(0, "PLN", nullptr, {})), u"(none)"_s);
+    QCOMPARE(euroRate(ratesOfChosenCurrency(0, "CZK", &day, {})), u"(none)"_s);
+    QCOMPARE(euroRate(ratesOfChosenCurrency(0, "ATS", nullptr, {})), u"13.760300"_s);
+    QCOMPARE(euroRate(ratesOfChosenCurrency(0, "ATS", &day, {})), u"13.7603"_s);
+    QCOMPARE(ratesOfChosenCurrency(0, "ATS", nullptr, {})->dollarRate, "12.71159353");
 }
 
 QTEST_APPLESS_MAIN(TestCurrencies)

@@ -909,7 +909,7 @@ void frmCurr::chooseCurrencies(const Codes &codes)
         if (codes[s] == m_board.code(s))
             continue;
         const std::optional<SlotRates> rates =
-            day ? slotRatesOn(codes[s], *day, m_board.locale()) : std::nullopt;
+            ratesOfChosenCurrency(s, codes[s], day, m_board.locale());
         const Changes changes = m_board.chooseCurrency(s, codes[s], rates);
         if (!changes.renamedSlot)
             continue;
