@@ -223,6 +223,12 @@ void RatesService::finishRead()
     Outcome outcome = m_watcher.future().takeResult();
     const bool cancelledRead = m_cancelRead && *m_cancelRead;
     m_cancelRead.reset();
+    // A Cancel that came after the history was saved still leaves the
+    // history held as the file has it.
+    if (outcome.history) {
+        m_history = std::move(*outcome.history);
+        m_historyLoaded = true;
+    }
     if (cancelledRead) {
         setBusy(false);
         Q_EMIT cancelled();
@@ -232,10 +238,6 @@ void RatesService::finishRead()
         //: %1 is a file name, %2 what is wrong with it.
         fail(tr("Coinwise could not read the rates from %1.\n%2").arg(m_fileName, outcome.error));
         return;
-    }
-    if (outcome.history) {
-        m_history = std::move(*outcome.history);
-        m_historyLoaded = true;
     }
     setBusy(false);
     if (!outcome.historyError.isEmpty())
