@@ -11,9 +11,13 @@
 #include "windows/main/mainwindowtest.h"
 #include "windows/main/pastdaydialog.h"
 #include "windows/splash/frmsplash.h"
+#include "windows/currencies/currenciesdialog.h"
+#include "windows/history/ratehistorywindow.h"
+#include "windows/list/listdialog.h"
 #include "support/modalanswer.h"
 #include "locale/translations.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -161,6 +165,8 @@ private Q_SLOTS:
     void designNamesFollowTheLanguage_data();
     void designNamesFollowTheLanguage();
     void typedNameStaysAsTyped();
+    void newerWindowsTextsFit_data();
+    void newerWindowsTextsFit();
     void titlesRepeatTheirMenuItems_data();
     void titlesRepeatTheirMenuItems();
     void dollarIsNamedAsOnItsButton_data();
@@ -528,6 +534,59 @@ void TestTranslations::dollarIsNamedAsOnItsButton()
         const QString text = QCoreApplication::translate(context, source);
         QVERIFY2(text.contains(dollar, Qt::CaseInsensitive), qPrintable(text));
     }
+}
+
+void TestTranslations::newerWindowsTextsFit_data()
+{
+    addLanguageRows();
+}
+
+namespace {
+
+// The controls of a window laid out by Qt that got less room than their
+// texts need: the layout gives each its size hint unless the window is too
+// small for them all.
+QStringList squeezed(const QWidget &window)
+{
+    QStringList problems;
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
+        const bool textControl = qobject_cast<const QAbstractButton *>(control)
+                                 || qobject_cast<const QLabel *>(control);
+        if (!textControl || !control->isVisibleTo(&window))
+            continue;
+        const QSize needed = control->minimumSizeHint();
+        if (control->width() < needed.width() || control->height() < needed.height()) {
+            problems << u"%1 needs %2 x %3 px, has %4 x %5"_s.arg(control->objectName())
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(control->width())
+                            .arg(control->height());
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
+// Tools > Currencies, Tools > Rate History and File > Convert a List.
+void TestTranslations::newerWindowsTextsFit()
+{
+    QFETCH(QString, language);
+
+    openMainWindow(language);
+    const QLocale locale(language);
+    RatesService &service = *m_window->ratesService();
+    CurrenciesDialog currencies(m_window->board(), service.history(), m_window.get());
+    RateHistoryWindow history(service, m_window->board(), locale, m_window.get());
+    ListDialog list(service, m_window->board(), locale, m_window.get());
+    QStringList problems;
+    for (QWidget *window : std::initializer_list<QWidget *>{&currencies, &history, &list}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        problems << squeezed(*window);
+        window->hide();
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
 QTEST_MAIN(TestTranslations)
